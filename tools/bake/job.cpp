@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <map>
-#include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "bake/workers.h"
 
 namespace bake {
 namespace {
@@ -78,19 +79,16 @@ Report RunJobs(const Plan& plan, const fs::path& out, std::string_view only) {
   // Should this bake be interrupted, the next must not trust a file that was half written.
   if (!due.empty()) WriteFile(out / kManifestName, nlohmann::json(after).dump());
 
-  std::mutex mutex;
-  const auto failures = RunInParallel(due.size(), [&](size_t i) {
+  const auto outcomes = RunInWorkers(due.size(), [&](size_t i) { return due[i]->write(out / due[i]->output); });
+  for (size_t i = 0; i < due.size(); ++i) {
     const Job& job = *due[i];
-    try {
-      const Baked baked{job.hash, job.index, job.write(out / job.output)};
-      const std::lock_guard lock(mutex);
-      after[job.output] = baked;
+    if (outcomes[i].succeeded) {
+      after[job.output] = {job.hash, job.index, outcomes[i].text};
       ++report.baked;
-    } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("{}: {}: {}", job.origin, job.output, error.what()));
+    } else {
+      report.errors.push_back(fmt::format("{}: {}: {}", job.origin, job.output, outcomes[i].text));
     }
-  });
-  report.errors.insert(report.errors.end(), failures.begin(), failures.end());
+  }
 
   WriteIndexes(before, after, out);
   WriteFile(out / kManifestName, nlohmann::json(after).dump());

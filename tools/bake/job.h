@@ -11,7 +11,7 @@ struct Job {
   std::string origin;  // Where it is declared, for messages: "content/art/ui.art:12".
   uint64_t hash = 0;   // Of everything that the file depends on.
   std::string index;   // The index that lists it ("sounds.index"), if any.
-  // Writes the file, whose directory exists, and returns its index line. Runs on any thread; throws on failure.
+  // Writes the file, whose directory exists, and returns its index line. Runs in a worker process; throws on failure.
   std::function<std::string(const fs::path& file)> write;
 };
 
