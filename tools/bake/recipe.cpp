@@ -22,7 +22,8 @@ constexpr int kMaxSpriteSide = 4096;
 // sRGB filters are what an artist expects of a blur, and spare two conversions of every layer.
 constexpr char kDocument[] =
     R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{0}" height="{1}" )"
-    R"(viewBox="{2} {3} {0} {1}" color-interpolation-filters="sRGB" font-family="EB Garamond 12, Noto Serif CJK KR">)"
+    R"(viewBox="{2} {3} {0} {1}" color-interpolation-filters="sRGB" )"
+    R"(font-family="'EB Garamond 12', 'Noto Serif CJK KR'">)"
     "\n<defs>{4}</defs>\n{5}</svg>";
 
 constexpr char kSpriteParameters[] =
