@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/recipe.h"
+#include "bake/sound_jobs.h"
 
 namespace bake {
 namespace {
@@ -44,6 +45,7 @@ void PlanTables(const fs::path& directory, Plan& plan) {
 Plan PlanContent(const fs::path& content, const fs::path& icon_set) {
   Plan plan;
   PlanArt(content / "art", icon_set, plan);
+  PlanSound(content / "sound", plan);
   PlanTables(content / "tables", plan);
   return plan;
 }
