@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <set>
 #include <sndfile.hh>
@@ -8,6 +7,7 @@
 #include "bake/sound_jobs.h"
 #include "bake/sound_recipe.h"
 #include "bake/sound_score.h"
+#include "scratch_content.h"
 
 namespace bake::sound {
 namespace {
@@ -84,32 +84,33 @@ TEST(SoundScore, RefusesWrongNotesAndBars) {
 }
 
 TEST(SoundScore, TheLastNoteRingsOnIntoTheStartOfTheLoop) {
-  const Channels music = RenderMusic(ParseScore(
-      kScoreHead.substr(0, kScoreHead.rfind("voice")) + "section A C C\ntune -:4 | -:2 C5\nplay A flute=tune", "test"));
+  const Channels music =
+      RenderMusic(ParseScore("music 1 tempo=120 metre=2/4\nvoice flute\n"
+                             "section A C C\ntune -:4 | -:2 C5\nplay A flute=tune",
+                             "test"));
   ASSERT_EQ(music[0].size(), Samples(2));
   EXPECT_NEAR(20 * std::log10(Rms(music[0])), -20, 1.5);
   const std::span<const float> left = music[0];
   EXPECT_GT(Rms(left.first(200)), Rms(left.last(200)) / 2);
 }
 
-TEST(SoundBake, WritesTheSamePlayableFilesEveryTime) {
-  const fs::path root = fs::temp_directory_path() / ("spelltide-sound-" + std::to_string(getpid()));
-  fs::create_directories(root);
-  WriteFile(root / "a.score", kScore);
-  WriteFile(root / "a.sfx", "effect UI1 usual\nnoise len=0.1");
+using SoundBake = ScratchContent;
+
+TEST_F(SoundBake, WritesTheSamePlayableFilesEveryTime) {
+  Write("a.score", kScore);
+  Write("a.sfx", "effect UI1 usual\nnoise len=0.1");
   Plan plan;
-  PlanSound(root, plan);
-  for (const char* out : {"one", "two"}) EXPECT_THAT(RunJobs(plan, root / out).errors, IsEmpty());
+  PlanSound(root_, plan);
+  for (const char* out : {"one", "two"}) EXPECT_THAT(RunJobs(plan, root_ / out).errors, IsEmpty());
 
   for (const char* clip : {"SoundData/Sound_BGM1.ogg", "SoundData/Sound_UI1.wav"}) {
-    EXPECT_TRUE(ReadFile(root / "one" / clip) == ReadFile(root / "two" / clip)) << clip;
+    EXPECT_TRUE(ReadFile(root_ / "one" / clip) == ReadFile(root_ / "two" / clip)) << clip;
   }
-  EXPECT_THAT(ReadFile(root / "one" / kSoundIndex),
+  EXPECT_THAT(ReadFile(root_ / "one" / kSoundIndex),
               testing::StartsWith("SoundData/Sound_BGM1 ogg 2.000\nSoundData/Sound_UI1 wav 0.0"));
   Signal decoded(2 * Samples(3));
-  SndfileHandle music((root / "one/SoundData/Sound_BGM1.ogg").c_str());
+  SndfileHandle music((root_ / "one/SoundData/Sound_BGM1.ogg").c_str());
   EXPECT_EQ(static_cast<size_t>(music.readf(decoded.data(), Samples(3))), Samples(2));
-  fs::remove_all(root);
 }
 
 TEST(SoundContent, EveryRequestedClipHasASource) {

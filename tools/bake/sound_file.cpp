@@ -12,7 +12,7 @@
 namespace bake::sound {
 namespace {
 
-constexpr double kVorbisQuality = 0.3;
+constexpr double kVorbisQuality = 0.2;
 constexpr uint32_t kOggSerial = 0x54494445;
 
 void Write(const std::filesystem::path& path, const Channels& sound, int format) {

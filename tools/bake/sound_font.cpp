@@ -46,6 +46,8 @@ class Synthesiser {
     fluid_settings_setint(settings_.get(), "synth.reverb.active", 0);
     fluid_settings_setint(settings_.get(), "synth.chorus.active", 0);
     fluid_settings_setint(settings_.get(), "synth.lock-memory", 0);
+    // Loading every sample at once starts a pool of threads, and a worker forked after that would wait for it for ever.
+    fluid_settings_setint(settings_.get(), "synth.dynamic-sample-loading", 1);
     synth_.reset(new_fluid_synth(settings_.get()));
     const int font = fluid_synth_sfload(synth_.get(), kFontPath, 0);
     Require(font != FLUID_FAILED, std::string("cannot load ") + kFontPath);

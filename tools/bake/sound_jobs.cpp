@@ -10,7 +10,7 @@ namespace bake {
 namespace {
 
 // Raise this when a change to the synthesiser or the mixer should bake every clip again.
-constexpr uint64_t kRendererRevision = 1;
+constexpr uint64_t kRendererRevision = 2;
 
 struct Format {
   const char* extension;
