@@ -118,6 +118,8 @@ class Z_Database : public Behaviour, public Assets, public AllyModifiers {
   static bool HasLearned(int ability) { return Contains(List_AllyAbilityLearn, ability); }
   // The time scale at which a battle runs when nothing holds it.
   static float BattleTimeScale() { return 1 + AllyUnitVar_TimeSpeedRatio * 0.01f; }
+  // The ids of a range of the ability table, whose size stands in `count_row`.
+  static std::vector<int> AbilityRows(int first, int count_row);
   static std::string Label(col::Name group, int row) { return Dictionary_Name.Text(row, group); }
   static void ShowLabels(const TextGroup& texts, col::Name group);
 
@@ -132,6 +134,7 @@ class Z_Database : public Behaviour, public Assets, public AllyModifiers {
 
  private:
   static void LoadTables();
+  static void FillOfferPools();
 
   Routine Fade_IN();
   Routine Start_DataBase();

@@ -58,6 +58,9 @@ class Behaviour : public Component {
   template <class T>
   void Subscribe() {
     using Inherited = void (Behaviour::*)();
+    started_ = requires {
+      { &T::OnStart } -> std::same_as<Inherited>;
+    };
     updates_ = !requires {
       { &T::Update } -> std::same_as<Inherited>;
     };
@@ -85,6 +88,7 @@ class Behaviour : public Component {
   bool updates_ = false;
   bool steps_ = false;
   bool enrolled_ = false;
+  bool start_pending_ = false;
   bool started_ = false;
 };
 

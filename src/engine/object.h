@@ -31,8 +31,16 @@ class Component {
 
  private:
   friend class Object;
+
+  void SetAwake(bool awake) {
+    if (awake == awake_) return;
+    awake_ = awake;
+    awake ? Wake() : Sleep();
+  }
+
   Object* object_ = nullptr;
   const void* type_ = nullptr;
+  bool awake_ = false;
 };
 
 // Fills a fresh object with components and children. Nothing in it wakes until the function has returned.
@@ -141,6 +149,7 @@ class Object {
   bool live_ = false;
   bool pooled_ = false;
   bool doomed_ = false;
+  bool fixed_ = false;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Object*> children_;
   Scene& scene_;

@@ -44,6 +44,12 @@ class Resources {
   std::string FileOf(const Sprite& sprite) const { return directory_ + "/" + sprite.path + ".png"; }
   const std::map<std::string, Clip, std::less<>>& clips() const { return clips_; }
 
+  // For a sprite about to be drawn or a clip about to be played: whether there is anything to it.
+  template <class Resource>
+  bool Use(const Resource* resource) {
+    if (resource && !resource->present) missing.insert(resource->path);
+    return resource && resource->present;
+  }
   std::set<std::string> missing;
 
  private:
