@@ -18,6 +18,7 @@ class V_Ability_Manager : public Behaviour {
   void ManaGain(float /*ManaNum*/) {}
   void Create_Ability() {}
   void Start_Ability() {}
+  void SceneMove_BattleField() {}
   void AbilityStatApply(ApplyType) {}
 };
 
