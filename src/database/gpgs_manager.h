@@ -5,6 +5,9 @@
 
 namespace spelltide {
 
+class Text;
+class V_SoundManager;
+
 // What follows a save.
 enum class CloudType { None = 0, SaveToCloud = 1, LoadedFromCloud = 2, Restart = 3 };
 
@@ -18,11 +21,19 @@ class Z_GPGSManager : public Behaviour {
   void AutoSaveLocalData_Save() {}
   void AutoSaveLocalData_SaveReset() {}
 
+  // The settings panel's two buttons. Each clicks and dips its own button.
+  void Button_CloudSave_Option() {}
+  void Button_CloudLoad_Option() {}
   void Button_CloudSave_Exit() {}
   void Button_CloudLoad_Exit() {}
-  Object* Obj_FieldCloudSaveWarning = nullptr;
-  Object* Obj_FieldCloudLoadWarning = nullptr;
-  Object* Obj_FieldCloudWait = nullptr;
+  // Signs in, reports the best times and shows the leaderboards. It clicks by itself once they show.
+  void OnLogin() {}
+  void OnLogOut() {}
+
+  // Set by the settings panel.
+  Object *Obj_ButtonCloudSave_Option = nullptr, *Obj_ButtonCloudLoad_Option = nullptr;
+  // Set by BuildServiceScreens.
+  Object *Obj_FieldCloudSaveWarning = nullptr, *Obj_FieldCloudLoadWarning = nullptr, *Obj_FieldCloudWait = nullptr;
 
  private:
   void MainMenu_Inf();
