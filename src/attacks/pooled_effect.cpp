@@ -1,12 +1,12 @@
 #include "attacks/pooled_effect.h"
 
 #include "database/assets.h"
+#include "engine/scene.h"
 
 namespace spelltide {
 
 void PooledEffect::Wire(Pool& pool, SpriteRenderer& renderer, BoxCollider* box) {
   pool_ = &pool;
-  home_ = object().parent();
   renderer_ = &renderer;
   box_ = box;
   if (box_) box_->SetEnabled(false);
@@ -40,7 +40,7 @@ void PooledEffect::EndUse() {
   object().SetActive(false);
   ShowFrame(kBlank);
   if (box_) box_->SetEnabled(false);
-  if (object().parent() != home_) object().SetParent(*home_);
+  object().SetParent(object().scene().world());
   pool_->Return(object());
 }
 

@@ -47,7 +47,6 @@ class PooledEffect : public Behaviour {
 
  private:
   Pool* pool_ = nullptr;
-  Object* home_ = nullptr;
   SpriteRenderer* renderer_ = nullptr;
   BoxCollider* box_ = nullptr;
 };
