@@ -1,0 +1,23 @@
+#include "scenes/quit_dialog.h"
+
+#include "scenes/widgets.h"
+
+namespace spelltide {
+
+QuitDialog AddQuitDialog(Object& parent, TextGroup& labels, std::function<void()> on_stay,
+                         std::function<void()> on_quit) {
+  Object& dialog = AddModal(parent, "Obj_CanvasGameExit");
+  Object& panel = AddPanel(dialog, "Panel", {}, {580, 320});
+  labels[1] = &AddParagraph(panel, "Question", {0, 62}, {500, 100}, DB::IsKorean() ? 30 : 28);
+  AddDivider(panel, {0, 2}, 420);
+
+  constexpr Vec2 kButtonSize{220, 76};
+  Object& quit = AddButton(panel, "Obj_ButtonGameExit_ON", {-122, -74}, kButtonSize, 36, std::move(on_quit));
+  Object& stay =
+      AddButton(panel, "Obj_ButtonGameExit_OUT", {122, -74}, kButtonSize, 36, std::move(on_stay), ButtonLook::Primary);
+  labels[2] = &LabelOf(quit);
+  labels[3] = &LabelOf(stay);
+  return {&dialog, &stay, &quit};
+}
+
+}  // namespace spelltide
