@@ -5,16 +5,12 @@
 #include <array>
 #include <vector>
 
+#include "enemies/kinds.h"
 #include "engine/numbers.h"
 
 namespace spelltide {
 
-// The unit ids that the waves treat in a way of their own.
 namespace unit_id {
-inline constexpr int kMite = 11, kShade = 12, kRavager = 15, kBroodmother = 16, kNightwing = 17, kPyreMoth = 18;
-inline constexpr int kVoid = 20, kBastion = 21, kScarab = 22, kDrownroot = 23, kGlassWisp = 24, kColossus = 25;
-inline constexpr int kUnblinking = 26;
-
 // Every unit id that has a level from which it comes.
 inline constexpr int kScheduled[] = {12, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 24, 25, 26};
 

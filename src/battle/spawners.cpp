@@ -12,7 +12,6 @@ namespace {
 // A spawner rests while its pool is down to this many. What the regular spawner leaves is there for minions.
 constexpr int kRegularReserve = 280, kMinionReserve = 20, kSpecialReserve = 5;
 
-constexpr float kMinionMark = 999;
 constexpr int kUnblinkingSkips = 3;
 
 // The rectangle on whose edges enemies appear, and the range of the factor that pushes each further out.
@@ -117,7 +116,7 @@ void C_Battle_Manager::Create_UnitEnemy_Minion(int PMinionID, int PCreateNum, Ve
   for (int i = 0; i < PCreateNum && List_BattleUnitEnemy_Empty.size() > kMinionReserve; ++i) {
     const float brood = breeds ? DrawBrood() : 0;
     const Vec2 sides = RollSides(Fix_XSignRan, Fix_YSignRan);
-    PlaceEnemy(PMinionID, OnBand({{spread, spread}, 0.98f, 1.03f}, at, sides, Fix_XRan), brood, kMinionMark);
+    PlaceEnemy(PMinionID, OnBand({{spread, spread}, 0.98f, 1.03f}, at, sides, Fix_XRan), brood, C_Battle_EnemyUnit::kMinion);
   }
 }
 
