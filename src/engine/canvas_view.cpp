@@ -24,6 +24,30 @@ Rect Map(const Rect& rect, const Rect& from, const Rect& to) {
 
 bool IsEmpty(const Rect& rect) { return !(rect.size().x > 0 && rect.size().y > 0); }
 
+// Quads cannot be wedges, so a sweep is cut into rows a pixel high, on each side of the middle.
+void ForEachSweptRow(const Rect& rect, float degrees, bool clockwise, auto visit) {
+  const Vec2 half = rect.size() * 0.5f;
+  for (float side = 1; degrees > 0 && side >= -1; side -= 2, degrees -= 180) {
+    const float slope = std::tan(std::min(degrees, 180.0f) / kDegreesPerRadian);
+    const Vec2 mirror{clockwise ? side : -side, side};
+    for (float y = half.y; y > (degrees > 90 ? -half.y : 0); --y) {
+      const float edge = std::min(std::abs((y - 0.5f) * slope), half.x);
+      const Vec2 a = rect.centre() + Vec2{(y > 0 ? 0 : edge) * mirror.x, y * mirror.y};
+      const Vec2 b = rect.centre() + Vec2{(y > 0 && degrees < 90 ? edge : half.x) * mirror.x, (y - 1) * mirror.y};
+      visit(Rect{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}});
+    }
+  }
+}
+
+void ForEachFilledPart(const Image& image, const Rect& rect, auto visit) {
+  using enum Image::Fill;
+  const float amount = image.fill_amount > 0 ? image.fill_amount : 0;
+  if (amount >= 1) return visit(rect);
+  if (image.fill == FromLeft) return visit(Rect{rect.min, {rect.min.x + rect.size().x * amount, rect.max.y}});
+  if (image.fill == FromBottom) return visit(Rect{rect.min, {rect.max.x, rect.min.y + rect.size().y * amount}});
+  ForEachSweptRow(rect, 360 * amount, image.fill == Clockwise, visit);
+}
+
 // Draws one object; a copy goes on to each of its children.
 struct Painter {
   Resources& resources;
@@ -64,17 +88,12 @@ struct Painter {
   void PaintImage(const Image& image, const Rect& rect) {
     const Color color = image.color * tint;
     if (color.a <= 0 || !resources.Use(image.sprite)) return;
+    const Rect clip = LocalClip();
+    ForEachFilledPart(image, rect, [&](const Rect& part) { PaintFitted(image, rect, Common(part, clip), color); });
+  }
+
+  void PaintFitted(const Image& image, const Rect& rect, const Rect& clip, Color color) {
     const Sprite& sprite = *image.sprite;
-
-    Rect filled = rect;
-    const float amount = image.fill_amount > 0 ? std::min(image.fill_amount, 1.0f) : 0;
-    if (image.fill == Image::Fill::FromLeft) {
-      filled.max.x = rect.min.x + rect.size().x * amount;
-    } else {
-      filled.max.y = rect.min.y + rect.size().y * amount;
-    }
-    const Rect clip = Common(filled, LocalClip());
-
     if (image.fit == Image::Fit::Stretch) return PaintSlices(sprite, rect, clip, color);
     const float wide = rect.size().x / sprite.size.x, high = rect.size().y / sprite.size.y;
     const Vec2 half =

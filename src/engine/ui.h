@@ -19,7 +19,7 @@ class Image final : public Component {
     Inside,   // keeps its shape, whole
     Cover,    // keeps its shape, cropped
   };
-  enum class Fill { FromLeft, FromBottom };
+  enum class Fill { FromLeft, FromBottom, Clockwise, CounterClockwise };  // the last two sweep from the top
 
   explicit Image(const Sprite* sprite = nullptr, Color color = {}) : sprite(sprite), color(color) {}
 
