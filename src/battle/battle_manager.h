@@ -9,6 +9,7 @@
 #include "battle/enemy_waves.h"
 #include "battle/field.h"
 #include "battle/pools.h"
+#include "battle/results.h"
 #include "battle/wiring.h"
 #include "database/database.h"
 
@@ -17,7 +18,7 @@ namespace spelltide {
 struct Area;
 struct TintCycle;
 
-class C_Battle_Manager : public Behaviour, public BattlePools, public BattleWiring, public EnemyWaves {
+class C_Battle_Manager : public Behaviour, public BattlePools, public BattleWiring, public EnemyWaves, public BattleResults {
  public:
   static inline std::vector<int> List_BattleUnitEnemy;                          // the slots of the enemies on the field
   static inline std::vector<Object*> List_Transform_ObjEGUnit;                  // every enemy, by slot
@@ -97,7 +98,19 @@ class C_Battle_Manager : public Behaviour, public BattlePools, public BattleWiri
   void ArmageddonAttack_Stop() { Stop(&C_Battle_Manager::Play_ArmageddonAttack); }
   Routine Play_ArmageddonEffect();
 
-  void End_Battle() {}
+  // end_battle.cpp
+  void End_Battle();
+  void SetResultsPressable(bool pressable);
+
+  // journal.cpp
+  void Button_JournalExit();
+
+  // ending.cpp
+  void Button_EndingExit();
+
+  // class_rewards.cpp
+  void Button_SceneMove();
+  void Button_RewardClass();
 
  private:
   Vec2 PlayerPosition() const { return Obj_UnitAlly->position.xy(); }
@@ -152,6 +165,41 @@ class C_Battle_Manager : public Behaviour, public BattlePools, public BattleWiri
   Routine Play_ArmageddonAttack();
   Routine Play_Armageddon();
   Routine Play_ArmageddonLand();
+
+  // end_battle.cpp
+  void ChooseDeathTitle();
+  void ShowFigures();
+  void ShowRewardPoint();
+  void ShowCellPoint();
+  void AwardPoints(int points);
+  void UpdateRecord();
+  Routine Fade_OUT();
+
+  // journal.cpp
+  void AdvanceJournal();
+  void SaveWithJournalRewards();
+  void ShowNextJournalPage();  // or, after the last, the ending or the result screen
+  void PayJournalReward(int entry);
+  Routine Fade_Journal(int entry);
+  Routine Fade_JournalExit();
+
+  // ending.cpp
+  Routine Fade_EndingA();
+  Routine Fade_Ending(int sheet);
+  Routine ShowEndingSheet(int sheet);
+  Routine Fade_EndingExit();
+
+  // class_rewards.cpp
+  void AwardScience(int science);
+  void AwardPractice();
+  void FillRewardPage();
+  void FillPracticePage();
+  void ShowScience(int points);
+  void ShowPractice();
+  Routine Fade_OUT_ScienceMove();
+  Routine Fade_RewardClass();
+  Routine CountUpScience(int science);
+  Routine CountUpPractice();
 };
 
 }  // namespace spelltide

@@ -111,6 +111,12 @@ std::string Table::Text(int row, std::string_view column) const {
   return cell ? std::visit([](const auto& value) { return fmt::format("{}", value); }, *cell) : "";
 }
 
+std::string Table::Lines(int row, std::span<const std::string_view> columns) const {
+  std::string lines;
+  for (const std::string_view& column : columns) lines += (&column == columns.data() ? "" : "\n") + Text(row, column);
+  return lines;
+}
+
 Table Z_CSVReader::Read(std::string_view file) {
   const std::optional<std::string> text = host().resources->ReadText(file);
   if (!text) throw TableError(fmt::format("table {} is missing", file));

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ class Table {
   int Int(int row, std::string_view column) const;
   // Any cell as text; empty for a missing one.
   std::string Text(int row, std::string_view column) const;
+  // Several cells as the lines of one text.
+  std::string Lines(int row, std::span<const std::string_view> columns) const;
 
  private:
   std::string name_;

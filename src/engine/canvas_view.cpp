@@ -60,6 +60,7 @@ struct Painter {
   void Paint(const Object& object) {
     pose = pose * object.LocalPose();
     if (const Button* button = object.Get<Button>()) tint = tint * button->tint();
+    if (const Opacity* opacity = object.Get<Opacity>()) tint.a *= opacity->value;
     if (const Image* image = object.Get<Image>()) PaintImage(*image, object.rect());
     if (Text* text = object.Get<Text>()) PaintText(*text, object.rect());
     if (object.Get<ScrollArea>())

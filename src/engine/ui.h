@@ -31,6 +31,11 @@ class Image final : public Component {
   bool blocks_pointer = true;
 };
 
+// Fades an object and all on it. It does not change what the pointer reaches.
+struct Opacity final : Component {
+  float value = 1;
+};
+
 // The one pointer. Targets are handed the same object each time, and it stays up to date, so they may keep its address.
 struct PointerEvent {
   Vec2 position;  // on the screen, from the bottom left
