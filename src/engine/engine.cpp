@@ -31,18 +31,21 @@ Engine::~Engine() {
 Engine& Engine::Current() { return *current; }
 
 void Engine::RunFrame() {
-  back_key_pressed_ = false;
   for (const auto& callback : std::exchange(posted_, {})) callback();
-  for (const InputEvent& event : input_) Handle(event);
-  input_.clear();
-
+  HandleInput();
   scene_->RunFrame();
+  back_key_pressed_ = false;
 
   if (scene_->HasDoomedObjects()) {
     if (pointer_.held() && !pointer_.held()->object().live()) pointer_.Cancel();
     scene_->FreeDoomedObjects();
   }
   if (next_scene_) OpenScene(*std::exchange(next_scene_, {}));
+}
+
+void Engine::HandleInput() {
+  for (const InputEvent& event : input_) Handle(event);
+  input_.clear();
 }
 
 void Engine::Handle(const InputEvent& event) {

@@ -38,6 +38,8 @@ class Engine {
   void Push(const InputEvent& event) { input_.push_back(event); }
   // Input, pending starts, physics steps, updates, routines, and last pending destruction and scene change.
   void RunFrame();
+  // Delivers what has been pushed without waiting for the next frame.
+  void HandleInput();
   DrawList& Draw();
 
   Host& host() { return host_; }

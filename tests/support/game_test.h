@@ -30,10 +30,12 @@ class GameTest : public ::testing::Test {
 
   // Goes straight into a battle, past the menu, and runs until pausing is allowed.
   void EnterBattle(int class_id = 91, int area = 1);
-  // The same with no enemies, items or level steps coming and the magic bullet silent: a field for one experiment.
+  // The same with no enemies, items or level steps coming, nothing learned and the magic bullet silent (until the
+  // modifiers are next summed): a field for one experiment.
   void EnterEmptyField(int area = 1);
 
-  Scene& scene();
+  HeadlessGame& game() { return player().game(); }
+  Scene& scene() { return game().scene(); }
   template <class T>
   T& Find() {
     return *scene().root().Find<T>();
@@ -45,6 +47,7 @@ class GameTest : public ::testing::Test {
  private:
   ScriptPlayer& player();
 
+  std::string scratch_;
   std::unique_ptr<ScriptPlayer> player_;
 };
 

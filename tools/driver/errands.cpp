@@ -1,0 +1,95 @@
+#include "driver/errands.h"
+
+#include "battle/battle_manager.h"
+#include "database/gpgs_manager.h"
+#include "driver/bot.h"
+#include "driver/fields.h"
+
+namespace spelltide {
+namespace {
+
+constexpr int kSpecialArea = 6, kSpecialAreaFee = 1000;
+
+bool IsShown(HeadlessGame& game, const std::string& path) {
+  const Object* object = game.FindObject(path);
+  return object && object->live();
+}
+
+bool InScene(HeadlessGame& game, std::string_view name) { return game.engine().scene_name() == name; }
+
+// Tells whether anything had to change.
+bool Grant(int class_id, int area) {
+  const bool lacks_class = !Contains(DB::List_AbilityClassObtain, class_id);
+  const bool lacks_area = area > DB::Game_AreaMaxNum;
+  if (lacks_class) DB::List_AbilityClassObtain.push_back(class_id);
+  if (lacks_area) DB::Array_JournalProgress[area - 1] = DB::Dictionary_Explain.Int(area - 1, col::kJournalGoalA);
+  if (area == kSpecialArea) DB::Game_Point = std::max(DB::Game_Point, kSpecialAreaFee);
+  return lacks_class || lacks_area;
+}
+
+}  // namespace
+
+void ReachMenu(HeadlessGame& game) {
+  if (InScene(game, scene_name::kBattleField)) throw std::runtime_error("a battle is on: finish it first");
+  game.RunUntil("the menu", 60, [&] {
+    if (!InScene(game, scene_name::kMainMenu)) return false;
+    game.TryPress("Obj_ButtonIntro");
+    return DB::Game_IsIntro && !IsShown(game, "Obj_ButtonIntro") && !IsShown(game, "Obj_Fade");
+  });
+}
+
+void StartBattle(HeadlessGame& game, int class_id, int area) {
+  if (class_id < row::kFirstClass || class_id > row::kLastClass || area < 1 || area > row::kAreas) {
+    throw std::runtime_error("the classes are 91 to 114 and the areas 1 to 8");
+  }
+  ReachMenu(game);
+  if (Grant(class_id, area)) {
+    // The menu shows what there was when it opened.
+    game.The<Z_GPGSManager>().SaveLocalData();
+    game.engine().LoadScene(scene_name::kMainMenu);
+    game.RunFrame();
+    ReachMenu(game);
+  }
+
+  for (const char* button :
+       {"Obj_ButtonAutoSave_OUT", "Obj_ButtonFieldAreaSpecialSheet_OUT", "Obj_ButtonFieldArea_OUT"})
+    game.TryPress(button);
+  if (!IsShown(game, "Obj_FieldClass")) game.Press("Obj_ButtonFieldClass_IN");
+  if (ReadField(game.scene(), "SelectClassID") != class_id) game.Press("Obj_FieldClass/" + std::to_string(class_id));
+  game.Press("Obj_ButtonFieldArea_IN");
+  while (DB::Game_AreaID != area) game.Press(DB::Game_AreaID < area ? "Obj_ButtonAreaMoveR" : "Obj_ButtonAreaMoveL");
+  game.Press("Obj_ButtonAreaStart");
+  if (area == kSpecialArea) game.Press("Obj_ButtonFieldAreaSpecialSheet_Start");
+  AwaitBattle(game);
+}
+
+void AwaitBattle(HeadlessGame& game) {
+  game.RunUntil("the battle to open", 30,
+                [&] { return InScene(game, scene_name::kBattleField) && game.The<C_Battle_Manager>().StartStopGame; });
+}
+
+void FinishBattle(HeadlessGame& game) {
+  game.invincible = false;
+  game.HoldStick({});
+  Bot bot(game);
+  game.RunUntil("the result screens to end", 300, [&] {
+    if (!InScene(game, scene_name::kBattleField)) return true;
+    for (const char* button : {"Obj_ButtonGameExit_OUT", "Obj_ButtonAbilityShow_OUT", "Obj_ButtonArtifactShow_OUT"}) {
+      if (game.TryPress(button)) return false;
+    }
+    if (C_Battle_Manager::Battle_IsPlay) {
+      if (!game.TryPress("Obj_ButtonStopGiveUp") && !bot.TakeChoice())
+        game.engine().Push({InputEvent::Kind::Background});
+      return false;
+    }
+    for (const Object* button : game.Pressable(*game.FindObject("Results"))) {
+      if (button->name().find("Show_IN") != std::string::npos) continue;
+      game.Press(*button);
+      break;
+    }
+    return false;
+  });
+  ReachMenu(game);
+}
+
+}  // namespace spelltide

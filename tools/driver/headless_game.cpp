@@ -1,0 +1,121 @@
+#include "driver/headless_game.h"
+
+#include <chrono>
+
+#include "driver/allocations.h"
+#include "driver/fields.h"
+#include "engine/audio.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "platform/desktop.h"
+#include "platform/window.h"
+#include "player/ally_unit.h"
+#include "scenes/scenes.h"
+
+namespace spelltide {
+namespace {
+
+// Notes the latest clips, in room that is set aside once so that it adds nothing to the game's own allocations.
+class ListeningMixer final : public Mixer {
+ public:
+  ListeningMixer() { played.reserve(kRoom); }
+
+  void PlayOneShot(const Clip& clip, float) override {
+    if (played.size() == kRoom) played.erase(played.begin(), played.begin() + kRoom / 2);
+    played.push_back(&clip);
+  }
+  void Play(const AudioSource&, const Clip& clip, float volume, bool) override { PlayOneShot(clip, volume); }
+  void SetVolume(const AudioSource&, float) override {}
+  void Stop(const AudioSource&) override {}
+
+  std::vector<const Clip*> played;
+
+ private:
+  static constexpr std::size_t kRoom = 1 << 18;
+};
+
+DesktopSettings SettingsFor(const DriverOptions& options) {
+  return {.resources_directory = options.resources_directory.empty()
+                                     ? DesktopSettings::FromEnvironment().resources_directory
+                                     : options.resources_directory,
+          .data_directory = options.data_directory,
+          .services_directory = options.data_directory + "/services",
+          .device = {.is_korean = options.korean, .is_online = !options.offline}};
+}
+
+std::vector<std::string> Take(std::set<std::string>& texts) {
+  std::vector<std::string> taken(texts.begin(), texts.end());
+  texts.clear();
+  return taken;
+}
+
+}  // namespace
+
+struct HeadlessGame::Machine {
+  explicit Machine(const DriverOptions& options) : desktop(SettingsFor(options)) {}
+
+  Desktop desktop;
+  ListeningMixer mixer;
+  std::optional<Window> window;
+};
+
+HeadlessGame::HeadlessGame(const DriverOptions& options)
+    : machine_(std::make_unique<Machine>(options)), draws_(options.draws) {
+  ResetStatics();
+  Random::Seed(options.seed);
+  Host host = machine_->desktop.HostWith(machine_->mixer);
+  if (options.adjust_host) options.adjust_host(host);
+  engine_ = std::make_unique<Engine>(host, GameScenes());
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::RunFrame() {
+  if (engine_->quitting()) throw std::runtime_error("the game has quit");
+  PushStick();
+  const auto keep_alive = [this] {
+    if (invincible && C_Battle_AllyUnit::Unit_IsLive) C_Battle_AllyUnit::Unit_Hp = C_Battle_AllyUnit::UnitApply_HpMax;
+  };
+  keep_alive();
+
+  const std::uint64_t allocations = AllocationsSoFar();
+  const auto began = std::chrono::steady_clock::now();
+  engine_->RunFrame();
+  if (draws_) engine_->Draw();
+  const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - began;
+  measured_.allocations += AllocationsSoFar() - allocations;
+  measured_.frame_microseconds.push_back(took.count());
+  keep_alive();
+}
+
+void HeadlessGame::Run(float seconds) {
+  for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); frames > 0; --frames) RunFrame();
+}
+
+void HeadlessGame::RunUntil(const std::string& what, float seconds, const std::function<bool()>& done) {
+  for (int frames = RoundToInt(seconds * Time::kFramesPerSecond); !done(); --frames) {
+    if (frames <= 0) throw std::runtime_error("timed out waiting for " + what);
+    RunFrame();
+  }
+}
+
+Renderer& HeadlessGame::Render() {
+  if (!machine_->window)
+    machine_->window.emplace(Window::Kind::Offscreen, machine_->desktop.resources, machine_->desktop.fonts);
+  machine_->window->renderer().Draw(*engine_);
+  return machine_->window->renderer();
+}
+
+std::vector<const Clip*> HeadlessGame::TakeSounds() {
+  std::vector<const Clip*> played = machine_->mixer.played;
+  machine_->mixer.played.clear();
+  return played;
+}
+
+HeadlessGame::Measurements HeadlessGame::TakeMeasurements() {
+  measured_.overflowing = Take(engine_->Draw().overflowing);
+  measured_.missing = Take(machine_->desktop.resources.missing);
+  return std::exchange(measured_, {});
+}
+
+}  // namespace spelltide
