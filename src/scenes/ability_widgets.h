@@ -1,14 +1,15 @@
 // The sheets and panels that show abilities and artifacts, shared by the battle and the menu's collection book.
 #pragma once
 
-#include "engine/object.h"
+#include "abilities/artifact_detail.h"
+#include "abilities/artifact_sheet.h"
+#include "scenes/widgets.h"
 
 namespace spelltide {
 
 class V_Ability_Manager;
 class V_Artifact_Manager;
 class V_ArtifactShow;
-class V_SoundManager;
 struct MenuScene;
 
 inline constexpr Vec2 kAbilitySheetSize{640, 208};
@@ -16,13 +17,35 @@ inline constexpr Vec2 kArtifactSheetSize{176, 220};
 
 // A copy starts inactive: name it, then activate it, and its X_Select_Ability fills it.
 Template AbilitySheetTemplate(V_Ability_Manager* abilities);
+// The same for a characteristic option: upright, four to a screen.
+Template OptionSheetTemplate(V_Ability_Manager* abilities);
 
 // A copy starts inactive: name it with the artifact's id, call Start_Artifact of its X_Select_Artifact, activate it.
 Template ArtifactSheetTemplate(V_Artifact_Manager* artifacts, V_ArtifactShow* artifact_show);
 
-// The read-only detail of an artifact, Obj_FieldArtifactDetailB: hidden, the last child of `parent`, and wired to both
-// managers.
-Object& AddArtifactDetail(Object& parent, V_Artifact_Manager& artifacts, V_ArtifactShow& artifact_show);
+// The six equipment slots, in two rows around `at`.
+EquipmentSheets AddEquipment(Object& parent, Vec2 at, V_Artifact_Manager* artifacts, V_ArtifactShow* artifact_show);
+
+// A portrait in a ring before a halo, all `size` across but for the halo.
+struct Medallion {
+  Image* halo;
+  Image* ring;
+  Image* portrait;
+};
+Medallion AddMedallion(Object& parent, std::string_view portrait_name, Vec2 at, float size, Color hue = {});
+
+// An artifact's portrait at `y` with its texts below, named after `stem`. `screen` is what showing it activates.
+ArtifactDetail AddArtifactDescription(Object& screen, const std::string& stem, float y);
+// The same in a dialog, which has room for buttons at kArtifactDialogButtonY.
+inline constexpr float kArtifactDialogButtonY = -215;
+ArtifactDetail AddArtifactDialog(Object& parent, const std::string& stem);
+
+// A framed button that shows a row of the name table's battle information.
+Object& AddBattleButton(Object& parent, std::string_view name, int label_row, Vec2 at, Vec2 size, int font_size,
+                        std::function<void()> on_click, ButtonLook look = ButtonLook::Plain);
+
+// The read-only detail of an artifact, Obj_FieldArtifactDetailB: hidden, and the last child of `parent`.
+Object& AddArtifactDetail(Object& parent, V_ArtifactShow& artifact_show);
 
 // Wires the menu's ability and artifact managers, with the fade into a battle and, over every panel, the collection
 // book's artifact detail. Runs after the menu's own screens have been built.

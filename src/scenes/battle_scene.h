@@ -56,5 +56,7 @@ void BuildAdvertising(const BattleScene& battle);
 // Parts of the player and the ground that belong to the attacks and the enemies.
 void BuildFlameZone(const BattleScene& battle, Object& zone);
 void BuildHarmfulDecoration(const BattleScene& battle, Object& decoration);
+// Part of the choices: the artifact choice, and the views of what is learned and equipped.
+void BuildInventoryScreens(const BattleScene& battle);
 
 }  // namespace spelltide

@@ -5,6 +5,7 @@
 #include "abilities/artifact_show.h"
 #include "database/gpgs_manager.h"
 #include "menu/main_menu.h"
+#include "scenes/ability_widgets.h"
 #include "scenes/scenes.h"
 #include "scenes/widgets.h"
 
@@ -29,6 +30,7 @@ void BuildMenuScene(Scene& scene) {
   camera.Add<Z_Database>();
 
   BuildMenuScreens(menu);
+  BuildMenuAbilities(menu);
   BuildServiceScreens(menu);
 }
 
