@@ -18,7 +18,11 @@ namespace spelltide {
 struct Area;
 struct TintCycle;
 
-class C_Battle_Manager : public Behaviour, public BattlePools, public BattleWiring, public EnemyWaves, public BattleResults {
+class C_Battle_Manager : public Behaviour,
+                         public BattlePools,
+                         public BattleWiring,
+                         public EnemyWaves,
+                         public BattleResults {
  public:
   static inline std::vector<int> List_BattleUnitEnemy;                          // the slots of the enemies on the field
   static inline std::vector<Object*> List_Transform_ObjEGUnit;                  // every enemy, by slot
@@ -117,7 +121,6 @@ class C_Battle_Manager : public Behaviour, public BattlePools, public BattleWiri
 
   // construction.cpp
   void ResetBattleStatics();
-  void ApplyStickOptions();
   void ApplyArea(const Area& area);
   void RandomiseSchedule();
   void BuildGround();

@@ -12,12 +12,6 @@ namespace {
 
 constexpr float kFirstPointIncrement = 0.03f;
 
-struct StickScale {
-  float base, knob;
-};
-constexpr StickScale kStickScales[] = {{0.7f, 1.1f}, {0.85f, 1.05f}, {1, 1}};
-constexpr Vec3 kStickPlaces[] = {{70, 68}, {220, 58}, {370, 68}};
-
 constexpr std::pair<float, float> kVoidZoneFactors[] = {
     {0.6f, 1.2f}, {0.75f, 1.25f}, {0.8f, 1.3f}, {0.85f, 1.35f}, {0.9f, 1.4f}};
 
@@ -36,7 +30,6 @@ void C_Battle_Manager::OnStart() {
   if (Time::scale <= 0) Time::scale = 1;
 
   ResetBattleStatics();
-  ApplyStickOptions();
   if (const Area* area = FindArea(DB::Game_AreaID)) ApplyArea(*area);
   RandomiseSchedule();
 
@@ -76,21 +69,6 @@ void C_Battle_Manager::ResetBattleStatics() {
   C_Battle_AllyUnit::ApplyShieldHpRegenPlus = 0;
   C_Battle_AllyUnit::Unit_IsArise = 0;
   C_Battle_AllyUnit_Shield::IsShieldActive = false;
-}
-
-void C_Battle_Manager::ApplyStickOptions() {
-  if (!Obj_JoyStickBackGround) return;
-  if (const int size = DB::Game_JoyStickSize; size >= 1 && size <= 3) {
-    Obj_JoyStickBackGround->SetScale(kStickScales[size - 1].base);
-    Obj_JoyStickFront->SetScale(kStickScales[size - 1].knob);
-  }
-  if (const int fixed = DB::Game_JoyStickFix; fixed == 0 || fixed == 1) {
-    Obj_JoyStickClickGround->SetActive(!fixed);
-    Obj_JoyStickBackGround->SetActive(fixed);
-  }
-  if (const int place = DB::Game_JoyStickLocation; place >= 1 && place <= 3) {
-    Obj_JoyStickBackGround->SetWorldPosition(kStickPlaces[place - 1]);
-  }
 }
 
 void C_Battle_Manager::ApplyArea(const Area& area) {

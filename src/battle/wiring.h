@@ -50,9 +50,6 @@ struct BattleWiring {
 
   // The interface.
   TextGroup Array_TextLanguage_BattleInterface{}, Array_TextLanguage_BattleInformation{}, Array_TextLanguage_Exit{};
-  Object* Obj_JoyStickClickGround = nullptr;
-  Object* Obj_JoyStickBackGround = nullptr;
-  Object* Obj_JoyStickFront = nullptr;
   Text* Text_Time = nullptr;
   Object* Obj_ItemCellObtain = nullptr;
   Text* Text_ItemCellObtain = nullptr;
