@@ -17,7 +17,7 @@ Routine C_Battle_Manager::Play_ArmageddonAttack() {
   for (float period = Mage::UnitApply_ArmageddonPSpeed, left = period;;) {
     co_await Wait(1);
     left -= 1;
-    if (Img_CooltimeBarF_Armageddon) Img_CooltimeBarF_Armageddon->fill_amount = left / period;
+    Img_CooltimeBarF_Armageddon->fill_amount = left / period;
     if (left > 0) continue;
     Start(&C_Battle_Manager::Play_ArmageddonEffect);
     left = period = Mage::UnitApply_ArmageddonPSpeed;
@@ -28,8 +28,8 @@ Routine C_Battle_Manager::Play_ArmageddonAttack() {
 Routine C_Battle_Manager::Play_ArmageddonEffect() {
   Color& flash = Img_ArmageddonGround_Front->color;
   const auto set_touchable = [this](bool touchable) {
-    if (BoxCollider_ObjUnit) BoxCollider_ObjUnit->SetEnabled(touchable);
-    if (BoxCollider_ObjShield) BoxCollider_ObjShield->SetEnabled(touchable);
+    BoxCollider_ObjUnit->SetEnabled(touchable);
+    BoxCollider_ObjShield->SetEnabled(touchable);
   };
 
   // The ground brightens under the falling sun.

@@ -123,8 +123,10 @@ class C_Battle_Manager : public Behaviour,
   void ResetBattleStatics();
   void ApplyArea(const Area& area);
   void RandomiseSchedule();
-  void BuildGround();
   void FillPools();
+
+  // ground.cpp
+  void BuildGround();
 
   // opening.cpp
   void ShowTime();

@@ -45,7 +45,6 @@ void C_Battle_Manager::OnStart() {
   Obj_FieldBattle->SetActive(true);
   Start(&C_Battle_Manager::Play_Weather_Area, DB::Game_AreaID);
 
-  // The opening wakes the mage, who may cast at once: the pools must be this scene's by then.
   FillPools();
   Start(&C_Battle_Manager::First_Fade_IN);
 }

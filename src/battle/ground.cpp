@@ -30,7 +30,6 @@ void MakeHarmful(Object& decoration, const Growth& growth) {
   if (growth.width == 0) return;
   decoration.SetName(object_name::kObstacle);
   BoxCollider* box = decoration.Get<BoxCollider>();
-  if (!box) return;
   box->size = {growth.width, growth.height, 0.8f};
   box->center = AtDepth(growth.centre, -79);
   box->SetEnabled(true);

@@ -56,7 +56,7 @@ float DepthOf(int id) {
 template <class Kind>
 void PlaceHazard(Pool& pool, int first_name, float first_depth, Vec2 at) {
   const float depth = first_depth + (pool[0].number() - first_name) * 0.001f;
-  if (Kind* hazard = pool.Spawn<Kind>(AtDepth(at, depth))) hazard->Start_Unit();
+  pool.Spawn<Kind>(AtDepth(at, depth))->Start_Unit();
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ Object* C_Battle_Manager::PlaceEnemy(int id, Vec2 at, float special_a, float spe
   List_BattleUnitEnemy.push_back(enemy->number() - object_name::kFirstEnemy);
   enemy->position = AtDepth(at, DepthOf(id));
   enemy->SetActive(true);
-  if (auto* unit = enemy->Get<C_Battle_EnemyUnit>()) unit->Start_Unit(id, special_a, special_b);
+  enemy->Get<C_Battle_EnemyUnit>()->Start_Unit(id, special_a, special_b);
   return enemy;
 }
 
@@ -116,7 +116,8 @@ void C_Battle_Manager::Create_UnitEnemy_Minion(int PMinionID, int PCreateNum, Ve
   for (int i = 0; i < PCreateNum && List_BattleUnitEnemy_Empty.size() > kMinionReserve; ++i) {
     const float brood = breeds ? DrawBrood() : 0;
     const Vec2 sides = RollSides(Fix_XSignRan, Fix_YSignRan);
-    PlaceEnemy(PMinionID, OnBand({{spread, spread}, 0.98f, 1.03f}, at, sides, Fix_XRan), brood, C_Battle_EnemyUnit::kMinion);
+    PlaceEnemy(PMinionID, OnBand({{spread, spread}, 0.98f, 1.03f}, at, sides, Fix_XRan), brood,
+               C_Battle_EnemyUnit::kMinion);
   }
 }
 

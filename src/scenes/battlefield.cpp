@@ -6,7 +6,6 @@
 #include "battle/land_change.h"
 #include "battle/weather_obj.h"
 #include "player/ally_unit.h"
-#include "player/shield.h"
 #include "scenes/battle_scene.h"
 #include "scenes/widgets.h"
 
@@ -66,7 +65,6 @@ void BuildGround(const BattleScene& battle) {
   manager.Obj_LandDeco = [battle](Object& decoration) {
     decoration.Add<SpriteRenderer>();
     BuildHarmfulDecoration(battle, decoration);
-    if (auto* box = decoration.Get<BoxCollider>()) box->SetEnabled(false);
   };
 }
 
@@ -94,8 +92,9 @@ void BuildArmageddon(const BattleScene& battle) {
   blast.Add<C_AllDestroy_Armageddon>().Cover(kInnerWalls * 2);
   manager.Obj_ArmageddonGround_Destroy = Hidden(blast);
 
-  manager.BoxCollider_ObjUnit = battle.player->object().Get<BoxCollider>();
-  manager.BoxCollider_ObjShield = battle.shield->object().Find<BoxCollider>();
+  manager.BoxCollider_ObjUnit = battle.player->BoxCollider_ObjUnit;
+  manager.BoxCollider_ObjShield = battle.player->BoxCollider_ObjShield;
+  manager.Img_CooltimeBarF_Armageddon = battle.player->Img_CooltimeBarF_Armageddon;
 }
 
 }  // namespace
