@@ -1,0 +1,114 @@
+// The collection book: four scrolling tabs, filled once a visit.
+#include <fmt/format.h>
+
+#include "abilities/artifact_show.h"
+#include "abilities/select_artifact.h"
+#include "menu/display.h"
+#include "menu/main_menu.h"
+
+namespace spelltide {
+namespace {
+
+constexpr float kPageHeight = 850;
+constexpr float kPageMargin = 37;
+constexpr int kLastMagic = 34;
+constexpr int kListedGrades = 3;
+constexpr int kArtifactsInRow = 3;
+
+std::vector<int> Ids(int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
+}
+
+std::vector<int> KnownAbilities() {
+  std::vector<int> ids = Ids(1, row::kMagicBullet - 1);
+  for (const int id : DB::AbilityRows(row::kFirstCore, row::kCoreCount)) {
+    if (Contains(DB::List_Book_CoreAbility, id)) ids.push_back(id);
+  }
+  return ids;
+}
+
+std::vector<int> FoundByGrade(const std::vector<int>& artifacts) {
+  std::vector<int> found;
+  for (int grade = 1; grade <= kListedGrades; ++grade) {
+    for (const int id : artifacts) {
+      if (Contains(DB::List_Book_Artifact, id) && DB::Dictionary_Ability.Int(id, col::kRequiredLevel) == grade) {
+        found.push_back(id);
+      }
+    }
+  }
+  return found;
+}
+
+// A sheet fills itself by its name as it wakes, so it is named before that.
+Object& AddEntry(Object& parent, const Template& sheet, int id, Vec2 at) {
+  const auto build = [&](Object& entry) {
+    sheet(entry);
+    entry.SetName(id);
+    entry.SetActive(true);
+  };
+  return parent.Instantiate(build, AtDepth(at, 0));
+}
+
+}  // namespace
+
+void A_MainMenuInformation::Book_Information() {
+  FillSheetTab(kBookItems, Ids(row::kFirstBookItem, row::kLastBookItem));
+  FillSheetTab(kBookAbilities, KnownAbilities());
+  FillSheetTab(kBookMagic, Ids(row::kMagicBullet, kLastMagic));
+  FillArtifactTab();
+  BookInf(kBookItems);
+}
+
+// Leaves the tab scrolled to its top.
+void A_MainMenuInformation::SetBookLength(BookTab tab, float length) {
+  const float half_hidden = RoundToInt(AtLeast(length - kPageHeight, 0)) / 2;
+  Obj_FieldBook_Content[tab]->size.y = Round(AtLeast(length, kPageHeight));
+  Obj_FieldBook_Content[tab]->position = {0, -half_hidden, 0};
+  Obj_FieldBook_Entries[tab]->position = {0, half_hidden, 0};
+}
+
+void A_MainMenuInformation::FillSheetTab(BookTab tab, const std::vector<int>& ids) {
+  SetBookLength(tab, kPageMargin + 213.75f * ids.size());
+  for (int k = 0; const int id : ids) AddEntry(*Obj_FieldBook_Entries[tab], Obj_Ability, id, {0, 315 - 225.0f * k++});
+}
+
+void A_MainMenuInformation::FillArtifactTab() {
+  const std::vector<int> all = DB::AbilityRows(row::kFirstArtifact, row::kArtifactCount);
+  const std::vector<int> found = FoundByGrade(all);
+  Text_BookArifactNum->text = fmt::format("{}/{}", found.size(), all.size());
+  Obj_FieldBook_ArtifactZeroExplain->SetActive(found.empty());
+
+  const int rows = (std::ssize(found) + kArtifactsInRow - 1) / kArtifactsInRow;
+  SetBookLength(kBookArtifacts, kPageMargin + 252.0f * rows);
+  for (int k = 0; k < std::ssize(found); ++k) {
+    const Vec2 at{-195 + 195.0f * (k % kArtifactsInRow), 310 - 280.0f * (k / kArtifactsInRow)};
+    AddEntry(*Obj_FieldBook_Entries[kBookArtifacts], Obj_Artifact, found[k], at)
+        .Get<X_Select_Artifact>()
+        ->Start_Artifact();
+  }
+}
+
+void A_MainMenuInformation::BookInf(int PJournalID) {
+  if (PJournalID < kBookItems || PJournalID > kBookArtifacts) return;
+  for (int tab = kBookItems; tab <= kBookArtifacts; ++tab) {
+    Obj_FieldGroundBook[tab]->SetActive(tab == PJournalID);
+    menu::ShowTab(Obj_ButtonBook[tab], tab == PJournalID);
+  }
+  Text_BookArifactNum->color = PJournalID == kBookArtifacts ? Color{1, 0.9f, 0.6f} : menu::Grey(0.4f);
+}
+
+void A_MainMenuInformation::Button_Book_IN() { Open(Obj_FieldBook, Obj_ButtonBook_IN); }
+
+void A_MainMenuInformation::Button_Book_OUT() {
+  Close(Obj_FieldBook, Obj_ButtonBook_OUT);
+  Script_ArtifactShow->Obj_FieldArtifactDetailB->SetActive(false);  // the back key reaches under it
+}
+
+void A_MainMenuInformation::Button_Book(BookTab tab) {
+  PlayTap();
+  BookInf(tab);
+}
+
+}  // namespace spelltide

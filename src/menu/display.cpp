@@ -1,0 +1,37 @@
+#include "menu/display.h"
+
+#include <fmt/format.h>
+
+#include "database/database.h"
+
+namespace spelltide::menu {
+
+std::string Colored(std::string_view rgb, std::string_view text) {
+  return fmt::format("<color=#{}>{}</color>", rgb, text);
+}
+
+std::string PointsText(int points) { return fmt::format("P {}", points); }
+
+std::string TimeText(int seconds) { return fmt::format("{:02} : {:02}", seconds / 60, seconds % 60); }
+
+std::string EffectLine(int ability, int line) {
+  return DB::Dictionary_Ability.Text(ability, col::kLineColors[line]) +
+         DB::Dictionary_Ability.Text(ability, col::kLines[line]);
+}
+
+void Enable(Object* button, bool enabled) { button->Get<Button>()->interactable = enabled; }
+
+void ShowPrice(Object* button, Text* caption, Text* price, bool affordable) {
+  Enable(button, affordable);
+  caption->color = affordable ? Color{0.2f, 1, 0.2f} : Grey(0.5f);
+  price->color = affordable ? Color{1, 0.5f, 0} : Color{0.623f, 0.3f, 0};
+}
+
+void ShowChoice(Object& button, bool chosen, Color color) {
+  button.Find<Text>()->color = color;
+  button.Get<Image>()->color = chosen ? Color::Hex(0xFFD978) : Grey(0.36f);
+}
+
+void ShowTab(Object* tab, bool chosen) { ShowChoice(*tab, chosen, chosen ? Color{1, 1, 0.5f} : Grey(0.5f)); }
+
+}  // namespace spelltide::menu

@@ -1,0 +1,29 @@
+// Ways of showing things that the menu's panels share.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/text.h"
+#include "engine/ui.h"
+
+namespace spelltide::menu {
+
+constexpr Color Grey(float shade) { return {shade, shade, shade}; }
+
+// `rgb` is six hexadecimal digits.
+std::string Colored(std::string_view rgb, std::string_view text);
+std::string PointsText(int points);
+// Minutes and seconds: "01 : 23".
+std::string TimeText(int seconds);
+// A line of an ability's description, with its colour tag left open.
+std::string EffectLine(int ability, int line);
+
+void Enable(Object* button, bool enabled);
+// Lights up a button that costs points, or greys and disables it.
+void ShowPrice(Object* button, Text* caption, Text* price, bool affordable);
+// Marks a tab or a choice: its label takes `color`, and its frame is lit if it is `chosen`.
+void ShowChoice(Object& button, bool chosen, Color color);
+void ShowTab(Object* tab, bool chosen);
+
+}  // namespace spelltide::menu

@@ -1,0 +1,73 @@
+// The three pages of the first run, and the title's flicker.
+#include "engine/random.h"
+#include "menu/display.h"
+#include "menu/main_menu.h"
+
+namespace spelltide {
+namespace {
+
+constexpr int kIntroPages = 3;
+
+}  // namespace
+
+void A_MainMenuInformation::Start_Intro() {
+  ShowTexts();  // the back key can bring up the quit dialog before the menu is built
+  Obj_ButtonIntro->SetActive(true);
+  Start(&A_MainMenuInformation::Play_IntroPage, 1);
+}
+
+void A_MainMenuInformation::ButtonClick_Intro() {
+  if (IntroNum + 1 == kIntroPages) return Start(&A_MainMenuInformation::Play_IntroEnd);
+  ++IntroNum;
+  Start(&A_MainMenuInformation::Play_IntroPage, IntroNum + 1);
+}
+
+void A_MainMenuInformation::AllowIntroTap(bool allowed) {
+  menu::Enable(Obj_ButtonIntro, allowed);
+  Obj_IntroCue->SetActive(allowed);
+}
+
+Routine A_MainMenuInformation::FadeIntro(int steps, bool in) {
+  return Steps(steps, Wait(0.02f), [=, this](int i) {
+    const float done = static_cast<float>(i) / steps;
+    Img_Intro->color = White(in ? done : 1 - done);
+  });
+}
+
+Routine A_MainMenuInformation::Play_IntroPage(int page) {
+  AllowIntroTap(false);
+  if (page > 1) co_await FadeIntro(40, false);
+  Img_Intro->sprite = DB::Sprite_Intro[page];
+  co_await FadeIntro(40, true);
+  Obj_FadeIntro_Back->SetActive(true);
+  AllowIntroTap(true);
+}
+
+Routine A_MainMenuInformation::Play_IntroEnd() {
+  AllowIntroTap(false);
+  DB::Game_IsIntro = true;
+  Save();
+  MainMenuInformation();
+  Obj_FadeIntro_Back->SetActive(false);
+  co_await FadeIntro(60, false);
+  Obj_ButtonIntro->SetActive(false);
+}
+
+Routine A_MainMenuInformation::Play_TitleImgFront() {
+  for (int shown = Random::Int(1, 4);;) {
+    Img_TitleFront->sprite = DB::SpriteList_TitleImgFront[shown];
+    co_await Wait(0.15f);
+    const int other = Random::Int(1, 3);  // counting past the one on show
+    shown = other < shown ? other : other + 1;
+  }
+}
+
+Routine A_MainMenuInformation::Play_TitleImgBack() {
+  constexpr int kHalfCycle = 40;
+  for (int step = 1;; step = (step + 1) % (2 * kHalfCycle)) {
+    Img_TitleBack->color.a = 0.8f + 0.005f * std::abs(kHalfCycle - step);
+    co_await Wait(0.03f);
+  }
+}
+
+}  // namespace spelltide
