@@ -2,15 +2,13 @@
 #include <fmt/format.h>
 
 #include "abilities/artifact_show.h"
-#include "abilities/select_artifact.h"
+#include "abilities/sheet_column.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 
 namespace spelltide {
 namespace {
 
-constexpr float kPageHeight = 850;
-constexpr float kPageMargin = 37;
 constexpr int kLastMagic = 34;
 constexpr int kListedGrades = 3;
 constexpr int kArtifactsInRow = 3;
@@ -41,16 +39,6 @@ std::vector<int> FoundByGrade(const std::vector<int>& artifacts) {
   return found;
 }
 
-// A sheet fills itself by its name as it wakes, so it is named before that.
-Object& AddEntry(Object& parent, const Template& sheet, int id, Vec2 at) {
-  const auto build = [&](Object& entry) {
-    sheet(entry);
-    entry.SetName(id);
-    entry.SetActive(true);
-  };
-  return parent.Instantiate(build, AtDepth(at, 0));
-}
-
 }  // namespace
 
 void A_MainMenuInformation::Book_Information() {
@@ -61,17 +49,8 @@ void A_MainMenuInformation::Book_Information() {
   BookInf(kBookItems);
 }
 
-// Leaves the tab scrolled to its top.
-void A_MainMenuInformation::SetBookLength(BookTab tab, float length) {
-  const float half_hidden = RoundToInt(AtLeast(length - kPageHeight, 0)) / 2;
-  Obj_FieldBook_Content[tab]->size.y = Round(AtLeast(length, kPageHeight));
-  Obj_FieldBook_Content[tab]->position = {0, -half_hidden, 0};
-  Obj_FieldBook_Entries[tab]->position = {0, half_hidden, 0};
-}
-
 void A_MainMenuInformation::FillSheetTab(BookTab tab, const std::vector<int>& ids) {
-  SetBookLength(tab, kPageMargin + 213.75f * ids.size());
-  for (int k = 0; const int id : ids) AddEntry(*Obj_FieldBook_Entries[tab], Obj_Ability, id, {0, 315 - 225.0f * k++});
+  FillSheetColumn(*Obj_FieldBook_Content[tab], *Obj_FieldBook_Entries[tab], Obj_Ability, ids);
 }
 
 void A_MainMenuInformation::FillArtifactTab() {
@@ -81,12 +60,20 @@ void A_MainMenuInformation::FillArtifactTab() {
   Obj_FieldBook_ArtifactZeroExplain->SetActive(found.empty());
 
   const int rows = (std::ssize(found) + kArtifactsInRow - 1) / kArtifactsInRow;
-  SetBookLength(kBookArtifacts, kPageMargin + 252.0f * rows);
+  const float length = AtLeast(37 + 252.0f * rows, kSheetColumnHeight);
+  const float half_hidden = RoundToInt(length - kSheetColumnHeight) / 2;
+  Object &content = *Obj_FieldBook_Content[kBookArtifacts], &entries = *Obj_FieldBook_Entries[kBookArtifacts];
+  content.size.y = length;
+  content.position = {0, -half_hidden, 0};
+  entries.position = {0, half_hidden, 0};
+  entries.SetScale(0.9f);  // rows 280 apart take 252 of the length
+
   for (int k = 0; k < std::ssize(found); ++k) {
-    const Vec2 at{-195 + 195.0f * (k % kArtifactsInRow), 310 - 280.0f * (k / kArtifactsInRow)};
-    AddEntry(*Obj_FieldBook_Entries[kBookArtifacts], Obj_Artifact, found[k], at)
-        .Get<X_Select_Artifact>()
-        ->Start_Artifact();
+    const Vec3 at{-195 + 195.0f * (k % kArtifactsInRow), 310 - 280.0f * (k / kArtifactsInRow), 0};
+    Object& sheet = entries.Instantiate(Obj_Artifact, at);
+    sheet.SetName(found[k]);
+    sheet.Get<X_Select_Artifact>()->Start_Artifact();
+    sheet.SetActive(true);
   }
 }
 
@@ -103,7 +90,7 @@ void A_MainMenuInformation::Button_Book_IN() { Open(Obj_FieldBook, Obj_ButtonBoo
 
 void A_MainMenuInformation::Button_Book_OUT() {
   Close(Obj_FieldBook, Obj_ButtonBook_OUT);
-  Script_ArtifactShow->Obj_FieldArtifactDetailB->SetActive(false);  // the back key reaches under it
+  Script_ArtifactShow->ArtifactDetailB.Hide();  // the back key reaches under it
 }
 
 void A_MainMenuInformation::Button_Book(BookTab tab) {

@@ -44,7 +44,7 @@ class A_MainMenuInformation : public Behaviour,
   // What is selected; 0 for nothing.
   int SelectClassID = 0, Select_ResearchID = 0, Select_ExperimentID = 0;
   int Select_ResearchCost = 0;
-  int IntroNum = 0;                        // pages turned
+  int IntroNum = 0;                         // pages turned
   std::vector<Object*> List_ObjClassSheet;  // in class order
 
   // main_menu.cpp
@@ -172,7 +172,6 @@ class A_MainMenuInformation : public Behaviour,
 
   void FillSheetTab(BookTab tab, const std::vector<int>& ids);
   void FillArtifactTab();
-  void SetBookLength(BookTab tab, float length);
 
   void ChangeLanguage(int language);
   void Show_LanguageOption();

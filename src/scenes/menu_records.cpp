@@ -55,7 +55,7 @@ void BuildJournalPage(Menu& menu, Object& layer) {
 void BuildBookTab(Menu& menu, Object& page, BookTab tab) {
   constexpr const char* kNames[] = {"", "Item", "Ability", "Magic", "Artifact"};
   const std::string name = kNames[tab];
-  Object& button = AddTab(page, "Obj_ButtonBook_" + name, {-400 + 160.0f * tab, 440}, {152, 64}, 29,
+  Object& button = AddTab(page, "Obj_ButtonBook_" + name, {-400 + 160.0f * static_cast<int>(tab), 440}, {152, 64}, 29,
                           Calls(menu, &Menu::Button_Book, tab));
   menu.Obj_ButtonBook[tab] = &button;
   menu.Array_TextLanguage_Book[tab + 1] = &NameLabel(button, "Text_ButtonBook_" + name);
@@ -66,8 +66,6 @@ void BuildBookTab(Menu& menu, Object& page, BookTab tab) {
   menu.Obj_FieldGroundBook[tab] = &area.object();
   menu.Obj_FieldBook_Content[tab] = area.content;
   menu.Obj_FieldBook_Entries[tab] = &AddGroup(*area.content, "Obj_FieldBook_" + name);
-  // A tab's length allows for its entries at this size.
-  menu.Obj_FieldBook_Entries[tab]->SetScale(tab == kBookArtifacts ? 0.9f : 0.95f);
 }
 
 void BuildBestTime(Menu& menu, Object& page, int area) {
@@ -117,7 +115,8 @@ void BuildBookPanel(const MenuScene& scene) {
   AddPicture(note, "Sigil", UiSprite("Sigil"), {0, 110}, {300, 300}, palette::kBrass.WithAlpha(0.3f));
   labels[6] = &AddParagraph(note, "Note", {0, -110}, {440, 110}, 29, palette::kFaded);
 
-  AddLabel(page, "CountCaption", {-100, -540}, {200, 40}, 30, palette::kFaded, Align::End).text = DB::Label(col::kBook, 5);
+  AddLabel(page, "CountCaption", {-100, -540}, {200, 40}, 30, palette::kFaded, Align::End).text =
+      DB::Label(col::kBook, 5);
   menu.Text_BookArifactNum = &AddLabel(page, "Text_BookArifactNum", {118, -540}, {200, 44}, 36, {}, Align::Start);
 }
 
@@ -126,7 +125,8 @@ void BuildRankPanel(const MenuScene& scene) {
   Object& page = AddPage(*scene.panels, "Obj_FieldRank");
   menu.Obj_FieldRank = &page;
   AddHeading(page, "Heading").text = DB::Label(col::kMainMenu, 8);
-  menu.Obj_ButtonFieldRank_OUT = &AddCloseButton(page, "Obj_ButtonFieldRank_OUT", Calls(menu, &Menu::Button_FieldRank_OUT));
+  menu.Obj_ButtonFieldRank_OUT =
+      &AddCloseButton(page, "Obj_ButtonFieldRank_OUT", Calls(menu, &Menu::Button_FieldRank_OUT));
   for (int area = 1; area <= row::kAreas; ++area) BuildBestTime(menu, page, area);
 
   Object& login = AddButton(page, "Obj_ButtonLeaderBoard", {0, -510}, {400, 100}, 44,
