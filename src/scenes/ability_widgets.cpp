@@ -5,6 +5,7 @@
 #include "abilities/artifact_manager.h"
 #include "abilities/artifact_show.h"
 #include "database/database.h"
+#include "scenes/flourishes.h"
 #include "scenes/menu_scene.h"
 
 namespace spelltide {
@@ -24,9 +25,9 @@ X_Select_Ability& AddAbilityCard(Object& object, Vec2 size, V_Ability_Manager* a
 }
 
 void AddPortrait(X_Select_Ability& sheet, Vec2 at, float size) {
-  const Medallion medallion = AddMedallion(sheet.object(), "Img_AbilityPortrait", at, size);
-  sheet.Img_AbilityPortrait = medallion.portrait;
-  sheet.Img_Accent = {medallion.halo, medallion.ring};
+  const PortraitRing picture = AddPortraitRing(sheet.object(), "Img_AbilityPortrait", at, size);
+  sheet.Img_AbilityPortrait = picture.portrait;
+  sheet.Img_Accent = {picture.halo, picture.ring};
 }
 
 void AddRule(Object& parent, Vec2 at, float width) {
@@ -52,7 +53,7 @@ X_Select_Artifact& AddArtifactCard(Object& object, V_Artifact_Manager* artifacts
 
 }  // namespace
 
-Medallion AddMedallion(Object& parent, std::string_view portrait_name, Vec2 at, float size, Color hue) {
+PortraitRing AddPortraitRing(Object& parent, std::string_view portrait_name, Vec2 at, float size, Color hue) {
   const Vec2 box{size, size};
   Image& halo = AddPicture(parent, "Halo", UiSprite("Glow"), at, box * 1.7f, hue.WithAlpha(0.42f));
   AddPicture(parent, "Disc", UiSprite("Disc"), at, box * 0.93f, palette::kInk);
@@ -127,14 +128,15 @@ EquipmentSheets AddEquipment(Object& parent, Vec2 at, V_Artifact_Manager* artifa
 ArtifactDetail AddArtifactDescription(Object& screen, const std::string& stem, float y) {
   const bool korean = DB::IsKorean();
   Image& sigil = AddPicture(screen, "Sigil", UiSprite("Sigil"), {0, y}, {260, 260}, White(0.4f));
-  const Medallion medallion = AddMedallion(screen, "Img_" + stem + "_Portrait", {0, y}, 180);
+  KeepTurning(sigil, 8);
+  const PortraitRing picture = AddPortraitRing(screen, "Img_" + stem + "_Portrait", {0, y}, 180);
   const ArtifactDetail detail{
       .Obj_Panel = &screen,
       .Text_Name = &AddLabel(screen, "Text_" + stem + "_Name", {0, y - 154}, {540, 58}, korean ? 38 : 44),
       .Text_Grade = &AddLabel(screen, "Text_" + stem + "_Grade", {0, y - 198}, {300, 34}, korean ? 22 : 26),
       .Text_Effect = &AddParagraph(screen, "Text_" + stem + "_Effect", {0, y - 256}, {550, 76}, korean ? 22 : 20),
-      .Img_Portrait = medallion.portrait,
-      .Img_Accent = {&sigil, medallion.halo, medallion.ring},
+      .Img_Portrait = picture.portrait,
+      .Img_Accent = {&sigil, picture.halo, picture.ring},
   };
   detail.Text_Effect->line_spacing = 1.55f;
   return detail;

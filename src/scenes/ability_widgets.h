@@ -27,12 +27,12 @@ Template ArtifactSheetTemplate(V_Artifact_Manager* artifacts, V_ArtifactShow* ar
 EquipmentSheets AddEquipment(Object& parent, Vec2 at, V_Artifact_Manager* artifacts, V_ArtifactShow* artifact_show);
 
 // A portrait in a ring before a halo, all `size` across but for the halo.
-struct Medallion {
+struct PortraitRing {
   Image* halo;
   Image* ring;
   Image* portrait;
 };
-Medallion AddMedallion(Object& parent, std::string_view portrait_name, Vec2 at, float size, Color hue = {});
+PortraitRing AddPortraitRing(Object& parent, std::string_view portrait_name, Vec2 at, float size, Color hue = {});
 
 // An artifact's portrait at `y` with its texts below, named after `stem`. `screen` is what showing it activates.
 ArtifactDetail AddArtifactDescription(Object& screen, const std::string& stem, float y);

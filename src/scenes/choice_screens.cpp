@@ -5,6 +5,7 @@
 #include "battle/battle_manager.h"
 #include "scenes/ability_widgets.h"
 #include "scenes/battle_scene.h"
+#include "scenes/flourishes.h"
 
 namespace spelltide {
 namespace {
@@ -32,7 +33,7 @@ void BuildAbilityChoice(Object& layer, V_Ability_Manager& manager) {
   constexpr float kTitleY = 420;
   const bool korean = DB::IsKorean();
   Object& canvas = AddModal(layer, "Obj_CanvasAbility", 0.88f);
-  AddPicture(canvas, "Sigil", UiSprite("Sigil"), {}, {1120, 1120}, palette::kTide.WithAlpha(0.07f));
+  KeepTurning(AddPicture(canvas, "Sigil", UiSprite("Sigil"), {}, {1120, 1120}, palette::kTide.WithAlpha(0.07f)), 3);
   manager.Obj_CanvasAbility = &canvas;
 
   // The titles and the skip button rise with the sheets when there are four.
@@ -62,12 +63,12 @@ X_Select_AbilityFunction& AddIngredient(Object& screen, int spell, Vec2 at, V_Ab
   X_Select_AbilityFunction& ingredient = object.Add<X_Select_AbilityFunction>();
   object.Add<Button>([&ingredient] { ingredient.Button_Select(); });
 
-  const Medallion medallion = AddMedallion(object, "Img_Portrait", {}, kSize);
-  medallion.portrait->sprite = DB::SpriteList_AbilityPortrait[spell];
+  const PortraitRing picture = AddPortraitRing(object, "Img_Portrait", {}, kSize);
+  picture.portrait->sprite = DB::SpriteList_AbilityPortrait[spell];
   ingredient.Script_AbilityManager = &manager;
-  ingredient.Img_Portrait = medallion.portrait;
-  ingredient.Img_Ring = medallion.ring;
-  ingredient.Img_Halo = medallion.halo;
+  ingredient.Img_Portrait = picture.portrait;
+  ingredient.Img_Ring = picture.ring;
+  ingredient.Img_Halo = picture.halo;
   // Beside the button, whose scale would blur it.
   ingredient.Text_Name = &AddLabel(screen, "Text_Name", at + Vec2{0, -66}, {110, 26}, DB::IsKorean() ? 17 : 19);
   ingredient.Text_Name->text = AbilityName(spell);
@@ -75,11 +76,11 @@ X_Select_AbilityFunction& AddIngredient(Object& screen, int spell, Vec2 at, V_Ab
 }
 
 // One of the three states of the panel above the ingredients.
-Medallion AddCombinationState(Object& panel, int state, Color hue, V_Ability_Manager& manager) {
+PortraitRing AddCombinationState(Object& panel, int state, Color hue, V_Ability_Manager& manager) {
   const std::string stem = "AbilityFunction0" + std::to_string(state);
   Object& field = *(manager.Field_AbilityFunction[state] = &AddGroup(panel, "Field_" + stem));
-  AddPicture(field, "Sigil", UiSprite("Sigil"), {0, 112}, {220, 220}, hue.WithAlpha(0.4f));
-  return AddMedallion(field, "Img_" + stem + "_Portrait", {0, 112}, 152, hue);
+  KeepTurning(AddPicture(field, "Sigil", UiSprite("Sigil"), {0, 112}, {220, 220}, hue.WithAlpha(0.4f)), 8);
+  return AddPortraitRing(field, "Img_" + stem + "_Portrait", {0, 112}, 152, hue);
 }
 
 void BuildCombinationPanel(Object& screen, V_Ability_Manager& manager) {

@@ -60,7 +60,7 @@ void BuildArtifactView(const BattleScene& battle) {
   view.Script_AbilityManager = battle.abilities;
   view.Obj_FieldArtifactShow = battle.abilities->Obj_FieldArifactShow = &screen;
   view.Obj_Artifact_Equip = AddEquipment(screen, {0, 20}, battle.artifacts, &view);
-  view.Obj_Button_ArtifactShow_OUT = &AddBattleButton(screen, "Obj_Button_ArtifactShow_OUT", 4, kViewCloseAt,
+  view.Obj_Button_ArtifactShow_OUT = &AddBattleButton(screen, "Obj_ButtonArtifactShow_OUT", 4, kViewCloseAt,
                                                       kViewCloseSize, 38, [&view] { view.Button_ArtifactShow_OUT(); });
 }
 
