@@ -6,9 +6,6 @@
 #include <charconv>
 #include <cmath>
 
-#include "engine/host.h"
-#include "engine/resources.h"
-
 namespace spelltide {
 namespace {
 
@@ -115,12 +112,6 @@ std::string Table::Lines(int row, std::span<const std::string_view> columns) con
   std::string lines;
   for (const std::string_view& column : columns) lines += (&column == columns.data() ? "" : "\n") + Text(row, column);
   return lines;
-}
-
-Table Z_CSVReader::Read(std::string_view file) {
-  const std::optional<std::string> text = host().resources->ReadText(file);
-  if (!text) throw TableError(fmt::format("table {} is missing", file));
-  return Table(std::string(file), *text);
 }
 
 }  // namespace spelltide

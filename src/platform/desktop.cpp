@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/no_ads.h"
+
 namespace spelltide {
 namespace {
 
@@ -26,10 +28,19 @@ DesktopSettings DesktopSettings::FromEnvironment() {
 }
 
 Desktop::Desktop(const DesktopSettings& settings)
-    : device(settings.device), resources(settings.resources_directory), files(settings.data_directory) {}
+    : device(settings.device),
+      resources(settings.resources_directory),
+      files(settings.data_directory),
+      service_files(settings.services_directory) {}
 
 Host Desktop::HostWith(Mixer& mixer) {
-  return {.device = device, .resources = &resources, .fonts = &fonts, .mixer = &mixer, .files = &files};
+  return {.device = device,
+          .resources = &resources,
+          .fonts = &fonts,
+          .mixer = &mixer,
+          .files = &files,
+          .services = &services,
+          .ads = &NoAds()};
 }
 
 }  // namespace spelltide

@@ -6,6 +6,7 @@
 #include "engine/host.h"
 #include "engine/resources.h"
 #include "platform/disk_files.h"
+#include "platform/local_game_services.h"
 #include "platform/ttf_fonts.h"
 
 namespace spelltide {
@@ -29,6 +30,8 @@ struct Desktop {
   Resources resources;
   TtfFonts fonts;
   DiskFiles files;
+  DiskFiles service_files;
+  LocalGameServices services{service_files};
 };
 
 }  // namespace spelltide
