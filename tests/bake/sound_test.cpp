@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
 
-const fs::path kContent = fs::path(__FILE__).parent_path() / "../../content/sound";
+const fs::path kContent = "content/sound";
 
 const std::string kScoreHead = "music 1 tempo=120 metre=2/4\nvoice flute\nvoice harp floor=C3 hold=1\n";
 const std::string kScore = kScoreHead +

@@ -28,7 +28,7 @@ constexpr int kStartPicks = 2;
 constexpr int kStartArtifact = 66;
 
 Table Load(const std::string& name) {
-  const auto tables = std::filesystem::path(__FILE__).parent_path() / "../../content/tables";
+  const std::filesystem::path tables = "content/tables";
   std::ostringstream text;
   text << std::ifstream(tables / (name + ".csv")).rdbuf();
   return Table(name, text.str());
