@@ -12,7 +12,7 @@ namespace {
 // Enemies take about twelve steps a second.
 constexpr float kEnemyGlide = 0.06f;
 constexpr int kSubParts = 5;
-// Voids lie under the crowd's feet, as deep as 12.2, and must reach up to the mage.
+// Voids lie under the crowd, at 11.1 to 12.2, and must meet the mage both on the field and as a ghost beneath it.
 constexpr float kVoidBoxDepth = 6;
 // A blast is drawn over the crowd and under the mage's own.
 constexpr float kOverCrowd = -3;
