@@ -15,6 +15,8 @@ constexpr Vec2 kTendrilLayouts[][kTendrils] = {
     {{-3.5f, -2.75f}, {-5, 1.6f}, {2.4f, -3.8f}, {-1.2f, 4.2f}, {5, 0.5f}},
     {{-5.2f, 0.2f}, {-2.2f, 3.7f}, {1.35f, -4}, {3.5f, 1.8f}, {5, -1.3f}},
 };
+// Just under the crowd: a tendril is taller than the mage, who must not vanish in it.
+constexpr float kTendrilPictureDepth = 1.5f;
 
 struct Layer {
   float depth;
@@ -30,8 +32,9 @@ constexpr int kPulsingLayer = 1, kGloomLayer = 3;
 void C_Battle_EnemyUnit::LayOutTendrils() {
   const auto& layout = kTendrilLayouts[Random::Int(1, 4) - 1];
   for (int i = 0; i < kTendrils; ++i) {
-    Array_ObjUnitSpecialDummy.at(i)->object().position = {layout[i].x * Random::Range(0.8f, 1.2f),
-                                                          layout[i].y * Random::Range(0.8f, 1.2f), -1};
+    const C_Battle_EnemyUnitDummy& tendril = *Array_ObjUnitSpecialDummy.at(i);
+    tendril.object().position = {layout[i].x * Random::Range(0.8f, 1.2f), layout[i].y * Random::Range(0.8f, 1.2f), -1};
+    tendril.Motion_Unit->object().position.z = kTendrilPictureDepth;
   }
 }
 
@@ -70,17 +73,19 @@ SpriteRenderer& C_Battle_EnemyUnit::EyeLayer(int index) const {
 
 void C_Battle_EnemyUnit::LayOutEye() {
   for (int i = 0; i < kEyeLayers; ++i) {
+    Object& part = Array_ObjUnitSpecialDummy.at(i)->object();
+    part.position = {0, 0, kLayers[i].depth};
+    part.SetScale(kLayers[i].scale);
     SpriteRenderer& layer = EyeLayer(i);
     layer.sprite = List_UnitMotionAction[i + 1];
     layer.color = White(0);
-    layer.object().position = {0, 0, kLayers[i].depth};
-    layer.object().SetScale(kLayers[i].scale);
+    layer.object().position.z = 0;
   }
 }
 
 Routine C_Battle_EnemyUnit::Unit_Action04() {
   Motion_Unit->sprite = List_UnitMotionAction[0];
-  for (int i = 0; i < kEyeLayers; ++i) EyeLayer(i).object().SetActive(true);
+  for (int i = 0; i < kEyeLayers; ++i) Array_ObjUnitSpecialDummy.at(i)->object().SetActive(true);
   co_await Steps(30, Wait(0.0666f), [this](int step) {
     Motion_Unit->color = White(step / 30.0f);
     for (int i = 0; i < kEyeLayers; ++i) EyeLayer(i).color = Motion_Unit->color;

@@ -51,12 +51,12 @@ C_Battle_EnemyUnit& AddEnemy(const BattleScene& battle, Object& root, Pool& pool
   return enemy;
 }
 
-// A tendril is drawn one unit in front of the field, and its box lies back on it.
+// A tendril stands one unit in front of the field, and its box lies back on it.
 C_Battle_EnemyUnitDummy& AddSubPart(const BattleScene& battle, Object& enemy) {
   Object& object = enemy.NewChild(std::to_string(object_name::kEnemyPart));
   object.SetActive(false);
   auto& part = AddHazard<C_Battle_EnemyUnitDummy>(battle, object, {4, 1.5f, 1}, layer::kHazard, {0, 0, 1});
-  part.Motion_Unit = &AddGlidingPicture(object);
+  part.Motion_Unit = &AddGlidingPicture(object.NewChild("Obj_UnitSprite"));
   return part;
 }
 

@@ -1,0 +1,151 @@
+// Deaths, removals and rewards.
+#include "enemy_test.h"
+
+namespace spelltide {
+namespace {
+
+using namespace unit_id;
+
+TEST_F(EnemyTest, AKillPaysOnceAndTheBodyLingersOffTheList) {
+  DB::AllyUnitGlobal_ManaObtainLimit = 30;
+  DB::AllyUnitVar_ManaObtainRatioU = Mage::SpecialValue_GhostManaRatio = 50;
+  DB::AllyUnitVar_ManaObtainRatioD = 25;
+  Battle::Time_EnemyManaObtainRatio = 20;
+  Battle::Kill_RewardPointInc = 2;
+  Enemy& enemy = Spawn(kShade, {.mana = 10});
+  Kill(enemy);
+  Kill(enemy);
+  EXPECT_EQ(DB::Game_DeathMonsterNum, 1);
+  EXPECT_EQ(Battle::Kill_RewardPoint, 2);
+  EXPECT_FLOAT_EQ(DB::AllyUnitGlobal_ManaStock, 18);
+  EXPECT_TRUE(Battle::List_BattleUnitEnemy.empty());
+  Run(0.5f);
+  EXPECT_FALSE(IsPooled(enemy));
+  Run(0.1f);
+  EXPECT_TRUE(IsPooled(enemy));
+
+  Enemy& bodiless = Spawn(kNightwing, {.mana = 500, .traits = {Trait::NoDeathFrames}});
+  Kill(bodiless);
+  EXPECT_TRUE(IsPooled(bodiless));
+  EXPECT_FLOAT_EQ(DB::AllyUnitGlobal_ManaStock, 18 + 30);
+}
+
+TEST_F(EnemyTest, RemovalsDifferInWhomTheySpareAndWhatTheyLeave) {
+  DB::AllyUnitGlobal_ManaObtainLimit = 30;
+  Mage::UnitApply_ArmageddonManaObtain = 0.5f;
+  const struct {
+    const char* name;
+    void (Enemy::*remove)();
+    bool spares_the_immune;
+    std::size_t brood;
+    float mana;
+  } cases[] = {
+      {"destroy", &Enemy::Unit_Destroy, false, 3, 0},
+      {"simple", &Enemy::Unit_Destroy_Simple, true, 0, 0},
+      {"all", &Enemy::Unit_Destroy_Simple_All, false, 0, 0},
+      {"armageddon", &Enemy::Unit_Destroy_Armageddon, true, 0, 5},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Enemy& immune = Spawn(kBastion, {.mana = 10, .traits = {Trait::SurvivesClears}});
+    DB::AllyUnitGlobal_ManaStock = 0;
+    (immune.*c.remove)();
+    EXPECT_EQ(immune.Unit_IsLive, c.spares_the_immune);
+
+    const std::size_t others = Battle::List_BattleUnitEnemy.size();
+    Enemy& mother = Spawn(kBroodmother, {.mana = 10}, kAway, 3);
+    (mother.*c.remove)();
+    (mother.*c.remove)();
+    EXPECT_EQ(Battle::List_BattleUnitEnemy.size(), others + c.brood);
+    EXPECT_EQ(DB::AllyUnitGlobal_ManaStock, c.mana);
+    EXPECT_EQ(DB::Game_DeathMonsterNum, 0);
+  }
+}
+
+TEST_F(EnemyTest, ABroodIsUntouchableAtFirst) {
+  Kill(Spawn(kBroodmother, {}, kAway, 2));
+  ASSERT_EQ(Battle::List_BattleUnitEnemy.size(), 2u);
+  const Enemy& minion = *Battle::List_Transform_ObjEGUnit[Battle::List_BattleUnitEnemy[0]]->Get<Enemy>();
+  EXPECT_EQ(minion.UnitID, kHusk);
+  Run(0.29f);
+  EXPECT_FALSE(minion.BoxCollider_ObjUnit->enabled());
+  Run(0.05f);
+  EXPECT_TRUE(minion.BoxCollider_ObjUnit->enabled());
+}
+
+TEST_F(EnemyTest, TheTimedRemovalFadesAboutHalfAndNoSpecial) {
+  Enemy& special = Spawn(kColossus, {.traits = {Trait::SpecialPool}}, -kAway);
+  for (int i = 0; i < 100; ++i) {
+    Spawn(kMite, {}).Unit_Destroy_DeathTime();
+    special.Unit_Destroy_DeathTime();
+  }
+  EXPECT_TRUE(special.Unit_IsLive);
+  const int spared = static_cast<int>(Battle::List_BattleUnitEnemy.size()) - 1;
+  EXPECT_NEAR(spared, 50, 20);
+  Run(0.85f);
+  EXPECT_EQ(InUse(Battle::List_BattleUnitEnemy_Empty), 100);
+  Run(0.07f);
+  EXPECT_EQ(InUse(Battle::List_BattleUnitEnemy_Empty), spared);
+  EXPECT_EQ(DB::Game_DeathMonsterNum, 0);
+}
+
+TEST_F(EnemyTest, OnlyLesserEnemiesThatAreNoBombersDetonate) {
+  const Pool& blasts = Battle::List_ExplosionAlly_Empty;
+  Mage::UnitApply_DetonateDeadRan = 0;
+  DB::AllyUnitVar_DeadlyBombON = 1;
+  Kill(Spawn(kHusk, {}));
+  EXPECT_EQ(InUse(blasts), 0);
+
+  // A sure thing only together with the deadly bomb's own hundred.
+  Mage::UnitApply_DetonateDeadRan = 1;
+  Mage::UnitApply_DetonateDeadDamage = 77;
+  const Hit deadly{.death_chance = 100};
+  Spawn(kCinderMonk, {.traits = {Trait::Bomber}}).Unit_Damage(deadly);
+  Spawn(kRavager, {}).Unit_Damage(deadly);
+  EXPECT_EQ(InUse(blasts), 0);
+  EXPECT_EQ(InUse(Battle::List_ExplosionEnemy_Empty), 1);
+
+  const Enemy& neighbour = Spawn(kShade, {});
+  Spawn(kHusk, {}).Unit_Damage(deadly);
+  Run(0.3f);
+  EXPECT_EQ(neighbour.UnitApply_HpMax - neighbour.Unit_Hp, 77);
+}
+
+TEST_F(EnemyTest, DyingWithEveryEffectPoolEmptyLosesNoEnemy) {
+  for (Pool* pool :
+       {&Battle::List_BulletHit_Empty, &Battle::List_ExplosionAlly_Empty, &Battle::List_ExplosionEnemy_Empty}) {
+    while (!pool->empty()) pool->Take();
+  }
+  Mage::UnitApply_DetonateDeadRan = 200;
+  Spawn(kShade, {}).Unit_Damage({.death_chance = 100});
+  Spawn(kCinderMonk, {.traits = {Trait::Bomber}}, {});
+  Run(0.6f);
+  EXPECT_EQ(InUse(Battle::List_BattleUnitEnemy_Empty), 0);
+}
+
+TEST_F(EnemyTest, NothingOfOneLifeIsLeftInTheNext) {
+  Enemy& wisp = Spawn(kGlassWisp, {.traits = {Trait::WoundedLook, Trait::NoDeathFrames}});
+  wisp.Unit_Attack();
+  wisp.Unit_Damage({.damage = kNoLimit, .freeze_time = 9});
+  // A clear and the spring catch it on its way out.
+  wisp.Unit_Destroy_Simple_All();
+  wisp.Status_Stun(0.1f);
+
+  BringToFront(Battle::List_BattleUnitEnemy_Empty, wisp.object());
+  Enemy& shade = Spawn(kShade, {});
+  EXPECT_EQ(shade.Motion_Unit->shader, Shader::SpritesDefault);
+  EXPECT_EQ(shade.Motion_Unit->color, White());
+  EXPECT_FALSE(shade.IsFreeze || shade.IsStun);
+  const float lost = LifeLost();
+  shade.Unit_Attack();
+  EXPECT_GT(LifeLost(), lost);
+
+  shade.Unit_Damage({});
+  Run(0.2f);
+  EXPECT_EQ(shade.Motion_Unit->color, White());
+  Kill(shade);
+  EXPECT_EQ(DB::Game_DeathMonsterNum, 2);
+}
+
+}  // namespace
+}  // namespace spelltide
