@@ -13,7 +13,7 @@ namespace {
 
 // Depths from the mage's own. His attacks start at -0.001, and so pass in front of him.
 constexpr float kFigure = -0.0005f, kBehindFigure = 0.02f, kOverCrowd = -0.5f, kOverAll = -8;
-constexpr float kAtItems = 10, kOnGround = 35;
+constexpr float kOnGround = 35;
 
 constexpr Layers kHarmful = layer::kEnemy | layer::kVoid | layer::kHazard;
 constexpr Vec2 kDoppelgangerPlaces[] = {{-0.75f, 0.3f}, {0.75f, 0.3f}, {0, -0.8f}};
@@ -44,8 +44,8 @@ void BuildBody(C_Battle_AllyUnit& mage) {
   mage.BoxCollider_ObjUnit->solid = true;
   mage.BoxCollider_ObjUnit->Listen(mage, kHarmful | layer::kGround, /*every_step=*/true);
 
-  mage.Transform_ObjItemObtainArea = &body.NewChild(std::to_string(object_name::kPickUp), {0, 0, kAtItems});
-  mage.Transform_ObjItemObtainArea->Add<BoxCollider>(Vec3{0.9f, 1, 4}, layer::kPickUp);
+  mage.Transform_ObjItemObtainArea = &body.NewChild(std::to_string(object_name::kPickUp));
+  mage.Transform_ObjItemObtainArea->Add<BoxCollider>(Vec3{0.9f, 1, 24}, layer::kPickUp);  // down to the items
 }
 
 void BuildShield(C_Battle_AllyUnit& mage, C_Battle_AllyUnit_Shield& shield) {
