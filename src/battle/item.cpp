@@ -11,8 +11,6 @@ namespace {
 
 using Mage = C_Battle_AllyUnit;
 
-bool IsShown(const Object* object) { return object && object->active(); }
-
 }  // namespace
 
 void C_Battle_Item::OnTouch(Object& other) {
@@ -51,7 +49,7 @@ bool C_Battle_Item::Apply(int kind) {
 
 // A ball and a chest can be touched in one step. Whichever comes second stays, so that two choices never open at once.
 bool C_Battle_Item::GiveMana(float share_of_level, float flat) {
-  if (IsShown(manager_.Script_AbilityManager->Obj_CanvasArtifact)) return false;
+  if (manager_.Script_AbilityManager->Obj_CanvasArtifact->active()) return false;
   manager_.Script_SoundManager->PlaySound(Sound::Etc, 6);
   const float level_factor = Clamp((100 - 0.62f * DB::AllyUnitGlobal_Level) * 0.01f, 0, 1);
   const float base = level_factor * (DB::AllyUnitGlobal_ManaCost * share_of_level + flat);
@@ -63,7 +61,7 @@ bool C_Battle_Item::GiveMana(float share_of_level, float flat) {
 }
 
 bool C_Battle_Item::OpenChest(int artifact_type) {
-  if (IsShown(manager_.Script_AbilityManager->Obj_CanvasAbility)) return false;
+  if (manager_.Script_AbilityManager->Obj_CanvasAbility->active()) return false;
   DB::ArtifactType = artifact_type;
   manager_.Script_SoundManager->PlaySound(Sound::Etc, 11);
   manager_.Script_ArtifactManager->Create_Artifact();

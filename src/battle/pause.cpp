@@ -19,8 +19,6 @@ bool IsChoiceOpen() {
   return Contains(kChoices, DB::Scene_PresentAdd);
 }
 
-bool IsShown(const Object* object) { return object && object->active(); }
-
 }  // namespace
 
 void C_Battle_Manager::Update() {
@@ -31,9 +29,9 @@ void C_Battle_Manager::Update() {
 void C_Battle_Manager::GoBack() {
   if (Obj_CanvasGameExit->active()) {
     Button_GameExit_OUT();
-  } else if (IsShown(Script_AbilityShow->Obj_FieldAbilityShow)) {
+  } else if (Script_AbilityShow->Obj_FieldAbilityShow->active()) {
     Script_AbilityShow->Button_AbilityShow_OUT();
-  } else if (IsShown(Script_ArtifactShow->Obj_FieldArtifactShow)) {
+  } else if (Script_ArtifactShow->Obj_FieldArtifactShow->active()) {
     Script_ArtifactShow->Button_ArtifactShow_OUT();
   } else if (Obj_FieldStop->active()) {
     Button_StopExit();
