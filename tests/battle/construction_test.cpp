@@ -97,7 +97,8 @@ TEST_F(Ground, StaysAFullGridAroundTheMageWhicheverWayHeGoes) {
 }
 
 TEST_F(AutoSave, ABattleGoesOnWhereItWasSaved) {
-  EnterEmptyField(area_id::kSluice);
+  EnterBattle(row::kFirstClass, area_id::kSluice);
+  manager().StopAll();
   StepToLevel(40);
   DB::Game_DeathTime = 1201;
   DB::Game_DeathMonsterNum = 77;
@@ -107,11 +108,10 @@ TEST_F(AutoSave, ABattleGoesOnWhereItWasSaved) {
   Do("learn 17");
   const auto state = [&] {
     nlohmann::json values;
-    for (const char* name :
-         {"Game_AreaID", "Game_DeathMonsterNum", "AllyUnitGlobal_ManaStock", "IsRewardAdShow", "List_AllyAbilityLearn",
-          "List_UnitEnemyDistribution", "List_UnitEnemySpecialDistribution", "EnemyLevelNum", "EnemyCreateDelay",
-          "UnitEnemy22Num", "VoidZoneNumMax", "Kill_RewardPointInc", "EnemyUnitVar_HpMaxRatioU",
-          "EnemyUnitVar_DefenseBreakRatio"}) {
+    for (const char* name : {"Game_AreaID", "Game_DeathMonsterNum", "AllyUnitGlobal_ManaStock", "IsRewardAdShow",
+                             "List_AllyAbilityLearn", "List_UnitEnemyDistribution", "List_UnitEnemySpecialDistribution",
+                             "EnemyLevelNum", "EnemyCreateDelay", "UnitEnemy22Num", "VoidZoneNumMax",
+                             "Kill_RewardPointInc", "EnemyUnitVar_HpMaxRatioU", "EnemyUnitVar_DefenseBreakRatio"}) {
       values[name] = Get(name);
     }
     values["levels"] = manager().UnitEnemyLevelNum.members;

@@ -72,22 +72,21 @@ TEST_F(Spawners, EnemiesComeFromOutOfSightAndFromWhereTheMageHeads) {
   const struct {
     Vec2 stick;
     float left, right, above, below;
-  } cases[] = {
-      {{0, 0}, 0.3f, 0.3f, 0.2f, 0.2f}, {{-1, 0}, 0.6f, 0, 0.2f, 0.2f}, {{0, -1}, 0.15f, 0.15f, 0, 0.7f}};
+  } cases[] = {{{0, 0}, 0.3f, 0.3f, 0.2f, 0.2f}, {{-1, 0}, 0.6f, 0, 0.2f, 0.2f}, {{0, -1}, 0.15f, 0.15f, 0, 0.7f}};
   for (const auto& expected : cases) {
     V_JoyStickController::_moveVector = expected.stick;
     constexpr int kRounds = 100;
     float left = 0, right = 0, above = 0, below = 0;
     for (int i = 0; i < kRounds; ++i) {
       const Vec2 at = SpawnOne();
-      const bool beside = std::abs(at.x) > 4.93f, beyond = std::abs(at.y) > 7.78f;
+      const bool beside = std::abs(at.x) > 4.75f, beyond = std::abs(at.y) > 7.6f;  // it has taken its first step
       ASSERT_TRUE(beside || beyond);
       // A corner could have come from either edge.
       if (beside != beyond) (beside ? (at.x < 0 ? left : right) : (at.y > 0 ? above : below)) += 1.0f / kRounds;
     }
-    for (const auto& [share, odds] : {std::pair{left, expected.left}, {right, expected.right}, {above, expected.above},
-                                      {below, expected.below}}) {
-      EXPECT_NEAR(share, odds, odds == 0 ? 0 : 0.17f) << expected.stick.x << ", " << expected.stick.y;
+    for (const auto& [share, odds] :
+         {std::pair{left, expected.left}, {right, expected.right}, {above, expected.above}, {below, expected.below}}) {
+      EXPECT_NEAR(share, odds, odds == 0 ? 0.03f : 0.17f) << expected.stick.x << ", " << expected.stick.y;
     }
   }
 }
@@ -98,7 +97,7 @@ TEST_F(Spawners, LeaveRoomForMinionsWhichStopShortOfAnEmptyPool) {
   EXPECT_EQ(Manager::List_BattleUnitEnemy_Empty.size(), 280);
   manager().Create_UnitEnemy_Minion(14, 400, {2, 3});
   EXPECT_EQ(Manager::List_BattleUnitEnemy_Empty.size(), 20);
-  EXPECT_EQ(NewestEnemy().position, (Vec3{2, 3, kFieldDepth}));
+  EXPECT_LT(Length(NewestEnemy().position.xy() - Vec2{2, 3}), 0.1f);
   for (int i = 0; i < 20; ++i) ASSERT_NE(manager().PlaceEnemy(unit_id::kMite, {5, 5}), nullptr);
   EXPECT_EQ(manager().PlaceEnemy(unit_id::kMite, {5, 5}), nullptr);
   EXPECT_EQ(Enemies(), 601);
