@@ -1,0 +1,142 @@
+#include "player/mage_test.h"
+#include "player/shield.h"
+
+namespace spelltide {
+namespace {
+
+using Mage = C_Battle_AllyUnit;
+using Shield = C_Battle_AllyUnit_Shield;
+
+constexpr int kBomber = 13;
+
+class LifeTest : public MageTest {
+ protected:
+  float LossFrom(float damage, Mage::DamageType type = Mage::DamageType::Contact) {
+    Mage::Unit_Hp = Mage::UnitApply_HpMax;
+    mage().Unit_Damage(damage, type);
+    return Mage::UnitApply_HpMax - Mage::Unit_Hp;
+  }
+
+  void Kill() {
+    Do("until IsDivine false");
+    mage().Unit_Damage(99999);
+  }
+
+  void BreakCharge() {
+    Dummy({0.5f, 0});
+    Run(0.3f);
+  }
+};
+
+TEST_F(LifeTest, AHitCostsByDefenceAndItsBreaking) {
+  const struct {
+    float more, less, defence_left, capped, damage, loss;
+  } cases[] = {
+      {0, 50, 1, 0, 1, 9},        {0, 40, 1, 0, 100, 60}, {0, 40, 0.5f, 0, 100, 80},
+      {20, 0, 0.5f, 0, 100, 120}, {0, 0, 1, 1, 900, 250}, {0, 0, 1, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    DB::EnemyUnitVar_DefenseBreakRatio = c.defence_left;
+    Give({{"HitDamageRatioU", c.more}, {"HitDamageRatioD", c.less}, {"OneHitDamageON", c.capped}});
+    EXPECT_EQ(LossFrom(c.damage), c.loss) << "case " << &c - cases;
+  }
+}
+
+TEST_F(LifeTest, DivineProtectionAddsUpToElevenSecondsAndHoldsBombersBack) {
+  for (int i = 0; i < 4; ++i) mage().Unit_ItemDivine();
+  const auto& bomber = Dummy({}, kBomber);
+  Give({{"PassON", 1}});
+  Run(10.8f);
+  EXPECT_EQ(LossFrom(100), 0);
+  EXPECT_TRUE(bomber.Unit_IsLive);
+  EXPECT_EQ(mage().Motion_Unit->shader, Shader::Silhouette);
+  Run(0.9f);
+  EXPECT_FALSE(bomber.Unit_IsLive);
+  EXPECT_LT(Mage::Unit_Hp, Mage::UnitApply_HpMax);
+}
+
+TEST_F(LifeTest, ABlastGrantsProtectionAtMostEveryEightSeconds) {
+  Give({{"BombDivineTime", 100}});
+  for (const auto& [wait, protects] : {std::pair{0.0f, true}, {7.0f, false}, {1.1f, true}}) {
+    Run(wait);
+    EXPECT_EQ(LossFrom(100, Mage::DamageType::Explosion), 100);
+    EXPECT_EQ(Mage::IsDivine, protects);
+  }
+}
+
+TEST_F(LifeTest, HeRisesThenRevivesThenDies) {
+  Give({{"AriseRatio", 1}, {"Blizzard_P", 1}, {"Spirit_P", 1}, {"SpiritNum", 1}});
+  Kill();
+  EXPECT_TRUE(Mage::Unit_IsLive && Mage::IsDivine);
+  EXPECT_EQ(Mage::Unit_Hp, 500);
+
+  Kill();
+  Run(0.4f);
+  EXPECT_FALSE(Mage::Unit_IsLive);
+  Run(0.3f);
+  EXPECT_TRUE(Mage::Unit_IsLive && Mage::IsDivine);
+  EXPECT_EQ(Mage::Unit_Hp, 1000);
+  EXPECT_EQ(mage().object().position.z, kFieldDepth);
+
+  Kill();
+  Run(0.5f);
+  EXPECT_FALSE(C_Battle_Manager::Battle_IsPlay);
+  EXPECT_FALSE(mage().Obj_UnitSpirit[1]->live());
+  EXPECT_TRUE(Watch(BattlePools::List_ExplosionAlly_Blizzard_Empty, 5).empty());
+  EXPECT_FALSE(Mage::Unit_IsLive);
+}
+
+TEST_F(LifeTest, TheShieldRechargesOnlyWhileAChargeIsMissing) {
+  Give({{"Shield_P", 1}});
+  EXPECT_EQ(LossFrom(100), 0);
+  Run(20);
+  Dummy({-0.5f, 0});  // two at once cost one charge
+  BreakCharge();
+  EXPECT_EQ(Shield::ShieldNum, 1);
+  Run(11.4f);
+  EXPECT_EQ(Shield::ShieldNum, 1);
+  Run(0.6f);
+  EXPECT_EQ(Shield::ShieldNum, 2);
+}
+
+TEST_F(LifeTest, HeCanBeHurtOnceTheShieldIsSpentOrLost) {
+  Give({{"Shield_P", 1}}, {Combination::DestroyField});
+  Dummy({0.5f, 0});
+  EXPECT_EQ(Watch(BattlePools::List_DestroyField_Empty, 0.3f).size(), 1u);
+  BreakCharge();
+  EXPECT_FALSE(mage().Obj_Shield->live());
+  EXPECT_EQ(LossFrom(100), 100);
+
+  Do("until IsShieldActive true");
+  Give({{"Shield_P", 0}});
+  EXPECT_EQ(LossFrom(100), 100);
+}
+
+TEST_F(LifeTest, ManyChargesShowAsFiveAndALowerCapacityCutsThem) {
+  Give({{"Shield_P", 1}, {"ShieldNum", 5}});
+  EXPECT_EQ(Shield::ShieldNum, 7);
+  ASSERT_NE(DB::SpriteList_Shield[1][5], nullptr);
+  EXPECT_EQ(Find<Shield>().SpriteRenderer_Shield->sprite, DB::SpriteList_Shield[1][5]);
+  Give({{"ShieldNum", 1}});
+  EXPECT_EQ(Shield::ShieldNum, 3);
+}
+
+TEST_F(LifeTest, HeShouldersThroughAFewButNotThroughACrowd) {
+  const auto distance_through = [&](int columns) {
+    StartAfresh();
+    Do("invincible on");
+    for (int column = 0; column < columns; ++column) {
+      for (int row = -columns; row <= columns; ++row) {
+        Find<C_Battle_Manager>().PlaceEnemy(12, {0.8f + column * 0.35f, row * 0.35f});
+      }
+    }
+    Do("stick 1 0");
+    Run(2);
+    return mage().object().position.x;
+  };
+  EXPECT_GT(distance_through(1), 4.5f);
+  EXPECT_LT(distance_through(12), 3);
+}
+
+}  // namespace
+}  // namespace spelltide
