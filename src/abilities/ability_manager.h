@@ -65,6 +65,7 @@ class V_Ability_Manager : public Behaviour {
   Text* Text_AbilityFunction03_Effect = nullptr;
   Image* Img_AbilityFunction02_Portrait = nullptr;
   Image* Img_AbilityFunction03_Portrait = nullptr;
+  Image* Img_AbilityFunction03_Partner = nullptr;
 
   // Gives at most one level a call, and none while a choice is open: the mana then waits in the stock.
   void ManaGain(float ManaNum);

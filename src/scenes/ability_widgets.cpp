@@ -69,12 +69,12 @@ Template AbilitySheetTemplate(V_Ability_Manager* abilities) {
         &AddImage(object, "Obj_RareFrame", UiSprite("Frame"), {}, kAbilitySheetSize, palette::kTide).object();
     AddPortrait(sheet, {-220, 0}, 164);
     sheet.Text_AbilityName =
-        &AddLabel(object, "Text_AbilitySheet_Name", {30, 58}, {290, 50}, korean ? 30 : 29, White(), Align::Start);
+        &AddLabel(object, "Text_AbilitySheet_Name", {35, 58}, {290, 50}, korean ? 30 : 29, White(), Align::Start);
     sheet.Text_AbilityLevel =
-        &AddLabel(object, "Text_AbilityLevel", {236, 58}, {116, 40}, 26, palette::kGold, Align::End);
-    AddRule(object, {90, 30}, 410);
+        &AddLabel(object, "Text_AbilityLevel", {242, 58}, {116, 40}, 26, palette::kGold, Align::End);
+    AddRule(object, {95, 30}, 410);
 
-    Text& effect = AddLabel(object, "Text_AbilitySheet_Effect", {95, korean ? -36.0f : -38.0f}, {420, 110},
+    Text& effect = AddLabel(object, "Text_AbilitySheet_Effect", {95, korean ? -36.0f : -38.0f}, {410, 110},
                             korean ? 21 : 24, palette::kParchment, Align::Start);
     effect.line_spacing = korean ? 1.55f : 1.33f;
     effect.vertical = Align::Start;

@@ -34,6 +34,7 @@ void BuildAbilityChoice(Object& layer, V_Ability_Manager& manager) {
   const bool korean = DB::IsKorean();
   Object& canvas = AddModal(layer, "Obj_CanvasAbility", 0.88f);
   KeepTurning(AddPicture(canvas, "Sigil", UiSprite("Sigil"), {}, {1120, 1120}, palette::kTide.WithAlpha(0.07f)), 3);
+  AddImage(canvas, "ClockShade", UiSprite("Glow"), {0, 572}, {1100, 300}, palette::kInk);
   manager.Obj_CanvasAbility = &canvas;
 
   // The titles and the skip button rise with the sheets when there are four.
@@ -106,6 +107,8 @@ void BuildCombinationPanel(Object& screen, V_Ability_Manager& manager) {
   manager.Img_AbilityFunction03_Portrait = AddCombinationState(panel, 3, palette::kTide, manager).portrait;
   manager.Text_AbilityFunction03_Name = add_name(3, "Text_AbilityFunction03_Name");
   Object& result = *manager.Field_AbilityFunction[3];
+  manager.Img_AbilityFunction03_Partner =
+      AddPortraitRing(result, "Img_AbilityFunction03_Partner", {88, 58}, 84, palette::kTide).portrait;
   manager.Text_AbilityFunction03_Explain =
       &AddLabel(result, "Text_AbilityFunction03_Explain", {0, -62}, {560, 32}, korean ? 20 : 24, palette::kTide);
   manager.Text_AbilityFunction03_Effect =

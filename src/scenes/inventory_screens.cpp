@@ -7,6 +7,7 @@
 #include "database/database.h"
 #include "scenes/ability_widgets.h"
 #include "scenes/battle_scene.h"
+#include "scenes/flourishes.h"
 
 namespace spelltide {
 namespace {
@@ -17,7 +18,8 @@ constexpr float kViewHeadingY = 520;
 void BuildArtifactChoice(const BattleScene& battle) {
   const bool korean = DB::IsKorean();
   V_Artifact_Manager& manager = *battle.artifacts;
-  Object& screen = AddModal(*battle.choices, "Obj_CanvasArtifact", 0.94f);
+  Object& screen = AddPage(*battle.choices, "Obj_CanvasArtifact");
+  AddMotes(screen, palette::kGold);
   battle.abilities->Obj_CanvasArtifact = &screen;
 
   Text& heading = AddHeading(screen, "Text_Title", 566);
