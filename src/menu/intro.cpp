@@ -22,11 +22,6 @@ void A_MainMenuInformation::ButtonClick_Intro() {
   Start(&A_MainMenuInformation::Play_IntroPage, IntroNum + 1);
 }
 
-void A_MainMenuInformation::AllowIntroTap(bool allowed) {
-  menu::Enable(Obj_ButtonIntro, allowed);
-  Obj_IntroCue->SetActive(allowed);
-}
-
 Routine A_MainMenuInformation::FadeIntro(int steps, bool in) {
   return Steps(steps, Wait(0.02f), [=, this](int i) {
     const float done = static_cast<float>(i) / steps;
@@ -35,16 +30,16 @@ Routine A_MainMenuInformation::FadeIntro(int steps, bool in) {
 }
 
 Routine A_MainMenuInformation::Play_IntroPage(int page) {
-  AllowIntroTap(false);
+  menu::Enable(Obj_ButtonIntro, false);
   if (page > 1) co_await FadeIntro(40, false);
   Img_Intro->sprite = DB::Sprite_Intro[page];
   co_await FadeIntro(40, true);
   Obj_FadeIntro_Back->SetActive(true);
-  AllowIntroTap(true);
+  menu::Enable(Obj_ButtonIntro, true);
 }
 
 Routine A_MainMenuInformation::Play_IntroEnd() {
-  AllowIntroTap(false);
+  menu::Enable(Obj_ButtonIntro, false);
   DB::Game_IsIntro = true;
   Save();
   MainMenuInformation();

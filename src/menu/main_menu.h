@@ -140,7 +140,6 @@ class A_MainMenuInformation : public Behaviour,
   void GoBack();
   Routine Fade_IN();
 
-  void AllowIntroTap(bool allowed);
   Routine FadeIntro(int steps, bool in);
   Routine Play_IntroPage(int page);
   Routine Play_IntroEnd();

@@ -24,7 +24,6 @@ struct TitleScreen {
 
 struct IntroScreen {
   Object *Obj_ButtonIntro = nullptr, *Obj_FadeIntro_Back = nullptr;
-  Object* Obj_IntroCue = nullptr;  // shown while a tap would turn the page
   Image* Img_Intro = nullptr;
 };
 

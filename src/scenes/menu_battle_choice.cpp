@@ -18,23 +18,24 @@ void BuildClassSheet(Menu& menu, Object& sheet) {
   const Vec2 size = sheet.size * V_Select_Class::kRestingScale;
   AddImage(face, "Slot", UiSprite("Slot"), {}, size);
   select.Img_Portrait = &AddPicture(face, "Portrait", nullptr, {0, 13}, {100, 100});
-  select.Obj_Lock = &AddImage(face, "Lock", UiSprite("White"), {}, size - Vec2{8, 8}, palette::kInk.WithAlpha(0.55f)).object();
+  select.Obj_Lock =
+      &AddImage(face, "Lock", UiSprite("White"), {}, size - Vec2{8, 8}, palette::kInk.WithAlpha(0.55f)).object();
   AddPicture(*select.Obj_Lock, "Icon", UiSprite("IconLock"), {40, 44}, {28, 28}, palette::kParchment);
   select.Text_Name = &AddLabel(face, "Name", {0, -47}, {110, 24}, DB::IsKorean() ? 17 : 19);
   select.Obj_Selected = &AddImage(face, "Selected", UiSprite("Frame"), {}, size, palette::kGold).object();
 }
 
 void BuildAreaView(Menu& menu, Object& page) {
-  constexpr Vec2 kAt{0, 290}, kSize{640, 400};
+  constexpr Vec2 kAt{0, 290}, kSize{632, 395};
   menu.Img_AreaPortrait = &AddImage(page, "Img_AreaPortrait", nullptr, kAt, kSize);
   AddImage(page, "Frame", UiSprite("Frame"), kAt, kSize + Vec2{8, 8}, palette::kBrass);
 
-  menu.Text_AreaName = &AddLabel(page, "Text_AreaName", {0, 44}, {480, 56}, 44, palette::kGold);
+  menu.Text_AreaName = &AddLabel(page, "Text_AreaName", {0, 40}, {440, 56}, 44, palette::kGold);
   menu.Obj_ButtonAreaMoveL =
-      &AddIconButton(page, "Obj_ButtonAreaMoveL", "IconArrow", {-298, 30}, 68, Calls(menu, &Menu::Button_AreaMoveL));
+      &AddIconButton(page, "Obj_ButtonAreaMoveL", "IconArrow", {-268, 22}, 64, Calls(menu, &Menu::Button_AreaMoveL));
   menu.Obj_ButtonAreaMoveL->child(0).scale.x = -1;
   menu.Obj_ButtonAreaMoveR =
-      &AddIconButton(page, "Obj_ButtonAreaMoveR", "IconArrow", {298, 30}, 68, Calls(menu, &Menu::Button_AreaMoveR));
+      &AddIconButton(page, "Obj_ButtonAreaMoveR", "IconArrow", {268, 22}, 64, Calls(menu, &Menu::Button_AreaMoveR));
 
   menu.Array_TextLanguage_Area[6] = &AddLabel(page, "RecordCaption", {0, -12}, {300, 28}, 21, palette::kFaded);
   menu.Obj_AreaBestScore = &AddGroup(page, "Obj_AreaBestScore", {0, -48});
@@ -43,14 +44,15 @@ void BuildAreaView(Menu& menu, Object& page) {
 
 void BuildAreaGoals(Menu& menu, Object& page) {
   Object& goals = AddGroup(page, "Goals", {0, -94});
-  constexpr float kLength = 250;
+  constexpr float kLength = 230;
   constexpr Vec2 kBar{kLength - 8, 18};
   menu.Img_AreaProgressBar_A = &AddBar(goals, "Img_AreaProgressBar_A", {-kLength / 2, 0}, kBar, palette::kTide);
   menu.Img_AreaProgressBar_B = &AddBar(goals, "Img_AreaProgressBar_B", {kLength / 2, 0}, kBar, palette::kGold);
   AddPicture(goals, "Clock", UiSprite("IconClock"), {-kLength - 38, -12}, {36, 36}, palette::kFaded);
   for (int mark = 1; mark <= 3; ++mark) {
     const Vec2 at{kLength * (mark - 2), -28};
-    menu.Text_AreaProgressBar[mark] = &AddLabel(goals, "Text_AreaProgressBar0" + std::to_string(mark), at, {60, 30}, 25);
+    menu.Text_AreaProgressBar[mark] =
+        &AddLabel(goals, "Text_AreaProgressBar0" + std::to_string(mark), at, {60, 30}, 25);
   }
 }
 
@@ -63,8 +65,8 @@ void BuildSpecialSheet(Menu& menu, Object& layer) {
       modal, "Obj_ButtonFieldAreaSpecialSheet_OUT", Calls(menu, &Menu::Button_AreaSpecialSheet_OUT), {280, 325});
 
   constexpr Vec2 kExplainAt{0, -414}, kStartAt{0, -445};
-  menu.Text_AreaSpecialSheet_Explain = &AddParagraph(AddAnchor(panel, {0, 95}, kExplainAt),
-                                                     "Text_AreaSpecialSheet_Explain", kExplainAt, {540, 80}, 28);
+  menu.Text_AreaSpecialSheet_Explain =
+      &AddParagraph(AddAnchor(panel, {0, 95}, kExplainAt), "Text_AreaSpecialSheet_Explain", kExplainAt, {540, 80}, 28);
   menu.Text_AreaSpecialSheet_Cost = &AddLabel(panel, "Text_AreaSpecialSheet_Cost", {0, 5}, {400, 72}, 62);
   menu.Text_AreaSpecialSheet_Cost->text = menu::PointsText(Menu::kSpecialAreaFee);
 
@@ -87,36 +89,40 @@ void BuildClassPanel(Menu& menu, Object& layer) {
   menu.Obj_FieldClass = &page;
   menu.Obj_ClassSheet = [&menu](Object& sheet) { BuildClassSheet(menu, sheet); };
   menu.Text_ClassName = &AddHeading(page, "Text_ClassName");
-  menu.Obj_ButtonFieldClass_OUT = &AddCloseButton(page, "Obj_ButtonFieldClass_OUT", Calls(menu, &Menu::Button_Class_OUT));
+  menu.Obj_ButtonFieldClass_OUT =
+      &AddCloseButton(page, "Obj_ButtonFieldClass_OUT", Calls(menu, &Menu::Button_Class_OUT));
 
   // A class's effects begin with an empty line, which the practice fills.
   Object& card = AddCard(page, "Card", {0, 405}, {640, 150});
   menu.Text_ClassPractice = &AddLabel(card, "Text_ClassPractice", {0, 46}, {560, 34}, 26);
-  menu.Text_ClassEffect = &AddParagraph(card, "Text_ClassEffect", {0, 4}, {590, 124}, DB::IsKorean() ? 25 : 27);
+  menu.Text_ClassEffect = &AddParagraph(card, "Text_ClassEffect", {0, 4}, {600, 124}, DB::IsKorean() ? 24 : 25);
 
   menu.Obj_ButtonFieldArea_IN = &AddButton(page, "Obj_ButtonFieldArea_IN", {0, -572}, {360, 96}, 48,
                                            Calls(menu, &Menu::Button_FieldArea_IN), ButtonLook::Primary);
-  menu.Array_TextLanguage_Class[3] = menu.Text_BattleStart = &NameLabel(*menu.Obj_ButtonFieldArea_IN, "Text_BattleStart");
+  menu.Array_TextLanguage_Class[3] = menu.Text_BattleStart =
+      &NameLabel(*menu.Obj_ButtonFieldArea_IN, "Text_BattleStart");
 }
 
 void BuildAreaPanel(Menu& menu, Object& layer) {
   Object& page = AddPage(layer, "Obj_FieldArea");
   menu.Obj_FieldArea = &page;
   TextGroup& labels = menu.Array_TextLanguage_Area;
-  labels[5] = &AddHeading(page, "Heading", 568);
-  menu.Obj_ButtonFieldArea_OUT = &AddCloseButton(page, "Obj_ButtonFieldArea_OUT", Calls(menu, &Menu::Button_FieldArea_OUT));
+  labels[5] = &AddHeading(page, "Heading");
+  menu.Obj_ButtonFieldArea_OUT =
+      &AddCloseButton(page, "Obj_ButtonFieldArea_OUT", Calls(menu, &Menu::Button_FieldArea_OUT));
+  AddCard(page, "Card", {0, -156}, {640, 480});
   BuildAreaView(menu, page);
   BuildAreaGoals(menu, page);
 
-  AddCard(page, "Card", {0, -280}, {640, 240});
-  menu.Text_AreaExplain = &AddParagraph(page, "Text_AreaExplain", {0, -232}, {590, 110}, DB::IsKorean() ? 24 : 27);
+  AddDivider(page, {0, -160}, 520);
+  menu.Text_AreaExplain = &AddParagraph(page, "Text_AreaExplain", {0, -236}, {590, 110}, DB::IsKorean() ? 24 : 27);
   menu.Text_AreaExplain->line_spacing = 1.35f;
-  AddDivider(page, {0, -298}, 420);
-  menu.Text_AreaEffect = &AddLabel(page, "Text_AreaEffect", {0, -328}, {590, 34}, 25, palette::kEmber);
+  menu.Text_AreaEffect = &AddLabel(page, "Text_AreaEffect", {0, -324}, {590, 34}, 25, palette::kEmber);
   labels[2] = menu.Text_AreaPointBonus =
       &AddLabel(page, "Text_AreaPointBonus", {0, -365}, {590, 28}, 21, palette::kTide);
 
-  menu.Obj_ButtonAreaStart = &AddButton(page, "Obj_ButtonAreaStart", {0, -510}, {400, 112}, 50,
+  // Clear of the button that opens this panel, so that a double tap does not start a battle.
+  menu.Obj_ButtonAreaStart = &AddButton(page, "Obj_ButtonAreaStart", {0, -470}, {400, 108}, 50,
                                         Calls(menu, &Menu::Button_AreaStart), ButtonLook::Primary);
   labels[1] = &LabelOf(*menu.Obj_ButtonAreaStart);
   BuildSpecialSheet(menu, layer);
@@ -129,7 +135,7 @@ void BuildAutoSavePanel(Menu& menu, Object& layer) {
   AddPicture(panel, "Glow", UiSprite("Glow"), {0, 215}, {220, 220}, palette::kTide.WithAlpha(0.25f));
   AddPicture(panel, "Icon", UiSprite("IconClock"), {0, 215}, {96, 96}, palette::kTide);
   labels[1] = &AddHeading(panel, "Heading", 120);
-  labels[2] = &AddParagraph(panel, "Question", {0, 8}, {480, 84}, 29);
+  labels[2] = &AddParagraph(panel, "Question", {0, 8}, {DB::IsKorean() ? 430.0f : 395.0f, 84}, 29);
 
   menu.Obj_ButtonAutoSave_IN = &AddButton(panel, "Obj_ButtonAutoSave_IN", {0, -105}, {400, 100}, 44,
                                           Calls(menu, &Menu::Button_AutoSave_IN), ButtonLook::Primary);

@@ -51,8 +51,6 @@ void BuildIntro(Menu& menu, Object& layer) {
   menu.Obj_FadeIntro_Back = &AddOverlay(intro, "Obj_FadeIntro_Back", Black()).object();
   menu.Obj_FadeIntro_Back->SetActive(false);
   menu.Img_Intro = &AddImage(intro, "Img_Intro", nullptr, {}, kScreenSize, White(0));
-  menu.Obj_IntroCue =
-      &AddPicture(intro, "Obj_IntroCue", UiSprite("IconArrow"), {305, -585}, {44, 44}, palette::kGold).object();
 }
 
 void BuildCovers(Menu& menu, Object& layer) {

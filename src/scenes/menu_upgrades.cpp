@@ -13,7 +13,8 @@ void BuildResearchNode(Menu& menu, Object& page, int node) {
 
   Object& slot = AddImage(page, std::to_string(node), UiSprite("Slot"), at, kSize).object();
   slot.Add<Button>(Calls(slot.Add<A_Button_Research>(menu), &A_Button_Research::Button_ResearchON));
-  menu.Array_ReseachPortrait[node] = &AddPicture(slot, "Portrait", DB::SpriteList_AbilityPortrait[id], {0, 13}, {184, 184});
+  menu.Array_ReseachPortrait[node] =
+      &AddPicture(slot, "Portrait", DB::SpriteList_AbilityPortrait[id], {0, 13}, {184, 184});
   AddLabel(slot, "Name", {0, -42}, {136, 24}, DB::IsKorean() ? 18 : 20, palette::kFaded).text =
       DB::Dictionary_Ability.Text(id, col::kName);
   menu.Array_ResearchFrame[node] = &AddImage(slot, "Frame", UiSprite("Frame"), {}, kSize);
@@ -23,15 +24,18 @@ void BuildResearchButtons(Menu& menu, Object& page) {
   Object& row = AddGroup(page, "Buttons", {0, 8});
   menu.Obj_ButtonResearchPurchase_IN = &AddButton(row, "Obj_ButtonResearchPurchase_IN", {0, -587}, {360, 70}, 34,
                                                   Calls(menu, &Menu::Button_ResearchPurchase_IN));
-  menu.Obj_ButtonResearch_Select =
-      &AddButton(row, "Obj_ButtonResearch_Select", {-115, -587}, {210, 70}, 34, Calls(menu, &Menu::Button_Research_Select));
-  menu.Obj_ButtonResearch_Cancel =
-      &AddButton(row, "Obj_ButtonResearch_Cancel", {115, -587}, {210, 70}, 34, Calls(menu, &Menu::Button_Research_Cancel));
+  menu.Obj_ButtonResearch_Select = &AddButton(row, "Obj_ButtonResearch_Select", {-115, -587}, {210, 70}, 34,
+                                              Calls(menu, &Menu::Button_Research_Select));
+  menu.Obj_ButtonResearch_Cancel = &AddButton(row, "Obj_ButtonResearch_Cancel", {115, -587}, {210, 70}, 34,
+                                              Calls(menu, &Menu::Button_Research_Cancel));
 
   TextGroup& labels = menu.Array_TextLanguage_Research;
-  menu.Text_ButtonResearchPurchase_IN = &NameLabel(*menu.Obj_ButtonResearchPurchase_IN, "Text_ButtonResearchPurchase_IN");
-  labels[6] = menu.Text_ButtonResearch_Select = &NameLabel(*menu.Obj_ButtonResearch_Select, "Text_ButtonResearch_Select");
-  labels[7] = menu.Text_ButtonResearch_Cancel = &NameLabel(*menu.Obj_ButtonResearch_Cancel, "Text_ButtonResearch_Cancel");
+  menu.Text_ButtonResearchPurchase_IN =
+      &NameLabel(*menu.Obj_ButtonResearchPurchase_IN, "Text_ButtonResearchPurchase_IN");
+  labels[6] = menu.Text_ButtonResearch_Select =
+      &NameLabel(*menu.Obj_ButtonResearch_Select, "Text_ButtonResearch_Select");
+  labels[7] = menu.Text_ButtonResearch_Cancel =
+      &NameLabel(*menu.Obj_ButtonResearch_Cancel, "Text_ButtonResearch_Cancel");
 }
 
 // A button with a caption over a price.
@@ -62,7 +66,8 @@ void BuildPurchaseSheet(Menu& menu, Object& layer) {
   menu.Obj_ResearchPurchase_Level_P = menu.Text_ResearchPurchase_Level_P->object().parent();
   menu.Obj_ResearchPurchase_Level_U = menu.Text_ResearchPurchase_Level_U->object().parent();
   menu.Obj_ResearchPurchase_Display =
-      &AddPicture(panel, "Obj_ResearchPurchase_Display", UiSprite("IconArrow"), {0, 50}, {56, 56}, palette::kBrass).object();
+      &AddPicture(panel, "Obj_ResearchPurchase_Display", UiSprite("IconArrow"), {0, 50}, {56, 56}, palette::kBrass)
+           .object();
 
   Object& buy = AddPriceButton(panel, "Obj_ButtonResearchPurchase_Select", {0, -115}, {500, 120}, 32,
                                Calls(menu, &Menu::Button_ResearchPurchase_Select));
@@ -79,9 +84,9 @@ void BuildSubject(Menu& menu, Object& page, int subject) {
 
   // A pool of light, without which a dark shadow would not show.
   AddImage(card, "Light", UiSprite("Glow"), {0, 10}, {200, 250}, palette::kTide.WithAlpha(0.2f));
-  AddImage(card, "Floor", UiSprite("Glow"), {0, -62}, {200, 80}, palette::kParchment.WithAlpha(0.5f));
-  menu.Array_Experiment_Shadow[subject] = &AddImage(card, "Shadow", UiSprite("Disc"), {0, -62}, {124, 30});
-  menu.Array_Experiment_Motion[subject] = &AddPicture(card, "Portrait", nullptr, {0, 34}, {200, 220});
+  AddImage(card, "Floor", UiSprite("Glow"), {0, -57}, {200, 80}, palette::kParchment.WithAlpha(0.5f));
+  menu.Array_Experiment_Shadow[subject] = &AddImage(card, "Shadow", UiSprite("Disc"), {0, -57}, {124, 30});
+  menu.Array_Experiment_Motion[subject] = &AddPicture(card, "Portrait", nullptr, {0, 22}, {200, 220});
   AddLabel(card, "Name", {0, -110}, {184, 30}, 22).text =
       DB::Dictionary_Ability.Text(row::kSubjectOffset + subject, col::kName);
   menu.Array_Experiment_Lock[subject] =
@@ -103,8 +108,8 @@ void BuildSubjectInformation(Menu& menu, Object& page) {
   menu.Obj_ButtonExperiment_Sale = &sale;
   menu.Array_TextLanguage_Expleriment[5] = &LabelOf(sale);
   menu.Text_ExperimentCost = &AddLabel(sale, "Text_ExperimentCost", {0, -22}, {280, 44}, 36);
-  menu.Obj_ButtonExperiment_Select =
-      &AddButton(panel, "Obj_ButtonExperiment_Select", {0, -122}, {320, 88}, 42, Calls(menu, &Menu::Button_Experiment_Select));
+  menu.Obj_ButtonExperiment_Select = &AddButton(panel, "Obj_ButtonExperiment_Select", {0, -122}, {320, 88}, 42,
+                                                Calls(menu, &Menu::Button_Experiment_Select));
   menu.Text_ExperimentSelect = &NameLabel(*menu.Obj_ButtonExperiment_Select, "Text_ExperimentSelect");
 }
 
@@ -123,7 +128,8 @@ void BuildResearchPanel(Menu& menu, Object& layer) {
 
   labels[5] = &AddLabel(page, "PointCaption", {-85, 462}, {260, 36}, 28, palette::kFaded, Align::End);
   AddPicture(page, "PointIcon", UiSprite("IconResearch"), {78, 464}, {40, 40}, palette::kTide);
-  menu.Text_ResearchPoint = &AddLabel(page, "Text_ResearchPoint", {145, 462}, {80, 46}, 40, palette::kTide, Align::Start);
+  menu.Text_ResearchPoint =
+      &AddLabel(page, "Text_ResearchPoint", {145, 462}, {80, 46}, 40, palette::kTide, Align::Start);
   for (int node = 1; node <= row::kResearchNodes; ++node) BuildResearchNode(menu, page, node);
 
   Object& card = AddCard(page, "Card", {0, -438}, {638, 176});

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "menu/menu_fixture.h"
+#include "sound_controls/joystick.h"
 
 namespace spelltide {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(MenuTest, TheBackKeyClosesOnePanelAtATimeAndThenAsksToQuit) {
     }
   }
   Do("back");
-  Press({"Obj_ButtonGameExit_ON"});
+  Try("press Obj_ButtonGameExit_ON");
   EXPECT_TRUE(game().engine().quitting());
 }
 
@@ -176,7 +177,8 @@ TEST_F(MenuTest, EachSettingIsSavedAtOnce) {
   Enter();
   Press({"Obj_ButtonFieldOption_IN"});
   EXPECT_FALSE(CanPress("Text_JoyStickLocationC"));
-  Press({"Text_SoundOFF", "Text_JoyStickSizeA", "Text_JoyStickFixON", "Text_JoyStickLocationC", "Text_Language_English"});
+  Press(
+      {"Text_SoundOFF", "Text_JoyStickSizeA", "Text_JoyStickFixON", "Text_JoyStickLocationC", "Text_Language_English"});
   EXPECT_FALSE(menu().Obj_LimitGround->live());
 
   Restart();
@@ -187,7 +189,24 @@ TEST_F(MenuTest, EachSettingIsSavedAtOnce) {
 
   Restart();
   Do("menu");
-  EXPECT_EQ(menu().Array_TextLanguage_MainMenu[1]->text, Z_CSVReader::Read("Kor_Dictionary_Name").Text(1, col::kMainMenu));
+  EXPECT_EQ(menu().Array_TextLanguage_MainMenu[1]->text,
+            Z_CSVReader::Read("Kor_Dictionary_Name").Text(1, col::kMainMenu));
+}
+
+TEST_F(MenuTest, EachStickSettingShapesTheNextBattlesStick) {
+  Enter();
+  float smaller = 0, further_left = 0;
+  for (const std::string letter : {"A", "B", "C"}) {
+    Press({"Obj_ButtonFieldOption_IN", "Text_JoyStickFixON", "Text_JoyStickSize" + letter,
+           "Text_JoyStickLocation" + letter, "Obj_ButtonFieldOption_OUT"});
+    Do("battle 91 1");
+    const Object& stick = Find<V_JoyStickBackGround>().object();
+    EXPECT_TRUE(stick.live());
+    EXPECT_LT(std::exchange(smaller, stick.scale.x), stick.scale.x);
+    EXPECT_LT(std::exchange(further_left, stick.WorldPosition().x), stick.WorldPosition().x);
+    Do("finish");
+    Press({"Obj_ButtonFieldArea_OUT", "Obj_ButtonFieldClass_OUT"});
+  }
 }
 
 }  // namespace

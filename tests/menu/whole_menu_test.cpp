@@ -36,6 +36,7 @@ class WholeMenu : public MenuTest, public testing::WithParamInterface<bool> {
       game().RunUntil("something to press", 20, [&] {
         if (game().engine().scene_name() == scene_name::kBattleField) DB::Scene_Moving(scene_name::kMainMenu);
         if (DB::Scene_Present == "MainMenu") buttons = game().Pressable(scene().canvas());
+        std::erase_if(buttons, [](Object* button) { return button->name() == "Obj_ButtonGameExit_ON"; });
         return !buttons.empty();
       });
       if (random() % 10 == 0) {
