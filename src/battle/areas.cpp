@@ -104,13 +104,13 @@ constexpr Area kAreas[] = {
      .growth = kStormy},
     // The Crucible
     {.land_type = 15, .item_delay = 1, .chest_delay = 25, .enemy_delay = 0.18f, .enemy_delay_step = 0.0135f,
-     .head_start = 10, .kill_mana = -50, .haste = 0.2f, .mites = 10,
+     .head_start = 10, .kill_mana = -50, .haste = 0.2f, .opening_picks = 20, .mites = 10,
      .arrivals = {{{12, 1, 5}, {13, 1, 5}, {14, 1, 10}, {15, 1, 10}, {16, 3, 12}, {17, 1, 10}, {18, 1, 10},
                    {21, 5, 3}, {25, 8, 15}}},
      .void_zone_levels = {3, 6, 9, kNever, kNever}, .growth = kTrying},
     // The Glass Archive
     {.land_type = 16, .item_delay = 0.55f, .chest_delay = 15, .enemy_delay = 0.27f, .enemy_delay_step = 0.0135f,
-     .head_start = 10, .kill_mana = -7, .opening_picks = 20, .mites = 10,
+     .head_start = 10, .kill_mana = -7, .mites = 10,
      .arrivals = {{{12, 1, 5}, {13, 1, 5}, {14, 1, 5}, {17, 1, 10}, {18, 1, 10}, {21, 12, 5}, {24, 1, 20},
                    {26, 18, 1}}},
      .void_zone_levels = {20, 30, 50, 80, kNever}, .growth = kKeen},
