@@ -137,25 +137,26 @@ void BuildOverlays(Object& overlays, C_Battle_AllyUnit& mage) {
 const Sprite* PortraitFor(const float& modifier) {
   const int effect = std::ranges::find(kEffects, &modifier, &Effect::field)->id;
   for (int ability = 1; ability < DB::Dictionary_Ability.size(); ++ability) {
-    if (DB::Dictionary_Ability.Int(ability, col::kEffectIds[0]) == effect)
-      return DB::SpriteList_AbilityPortrait[ability];
+    const int first_effect = DB::Dictionary_Ability.Int(ability, col::kEffectIds[0]);
+    if (first_effect == effect) return DB::SpriteList_AbilityPortrait[ability];
   }
   return UiSprite("IconStar");
 }
 
 constexpr Vec2 kBadgeSize{80, 80};
+constexpr Color kBadgeFace = Color::Hex(0x34466A, 0.9f);  // light enough for a shade to show on it
 
 // A round picture in a rim, hidden to begin with.
 Object& AddBadge(Object& hud, std::string_view name, const Sprite* portrait, Vec2 at = {}) {
-  Object& badge = AddImage(hud, name, UiSprite("Disc"), at, kBadgeSize * 0.96f, palette::kInk.WithAlpha(0.7f)).object();
+  Object& badge = AddImage(hud, name, UiSprite("Disc"), at, kBadgeSize * 0.92f, kBadgeFace).object();
   AddPicture(badge, "Portrait", portrait, {}, kBadgeSize * 0.76f);
-  AddPicture(badge, "Rim", UiSprite("Ring"), {}, kBadgeSize);
+  AddPicture(badge, "Rim", UiSprite("Ring"), {}, kBadgeSize, palette::kBrass);
   badge.SetActive(false);
   return badge;
 }
 
 Image& AddShade(Object& badge, std::string_view name, Image::Fill fill) {
-  Image& shade = AddPicture(badge, name, UiSprite("Disc"), {}, kBadgeSize * 0.88f, palette::kInk.WithAlpha(0.68f));
+  Image& shade = AddPicture(badge, name, UiSprite("Disc"), {}, kBadgeSize * 0.88f, palette::kInk.WithAlpha(0.62f));
   shade.fill = fill;
   return shade;
 }

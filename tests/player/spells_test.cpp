@@ -244,5 +244,35 @@ TEST_F(SpellTest, NoIdAndNoEmptyPoolDoesHarm) {
   EXPECT_EQ(meteors.size(), std::ssize(meteors.members()));
 }
 
+TEST_F(SpellTest, EverySpellAndCombinationAtOnceLosesNoObject) {
+  const Modifiers arsenal{{"MagicCooltimeRatio", -80}, {"MagicCountRatio", 400}, {"SpiritNum", 8},
+                          {"SatelliteNum", 7},         {"SatanCondition", 1},    {"PandoraCoolTime", 50}};
+  for (const Effect& effect : kEffects) {
+    if (std::string_view(effect.name).ends_with("_P")) *effect.field = 1;
+  }
+  DB::AllyUnitVar_Armageddon_P = 0;  // it would set the spawners going
+  for (int i = 0; i < 8; ++i) Dummy(Direction(45.0f * i) * 2.5f, 21);
+  Give(arsenal);
+  for (int row = static_cast<int>(SpiritBarrage); row <= static_cast<int>(MagicBlade); ++row) {
+    for (const int slot : C_Battle_Manager::List_BattleUnitEnemy) {
+      C_Battle_Manager::List_Transform_ObjEGUnit[slot]->Get<C_Battle_EnemyUnit>()->Unit_Hp = kDummyLife * 100;
+    }
+    Run(0.4f);
+    Give({}, {static_cast<Combination>(row)});
+  }
+  Run(2);
+
+  mage().StopAll();
+  Run(15);
+  for (const Pool* pool : {&P::List_BulletAlly_Empty, &P::List_BulletConstellationAlly_Empty,
+                           &P::List_BulletElectric_Empty, &P::List_BulletHeatBeam_Empty, &P::List_BulletTsunami_Empty,
+                           &P::List_ExplosionAlly_Empty, &P::List_ExplosionAlly_Thunder_Empty,
+                           &P::List_ExplosionAlly_Meteor_Empty, &P::List_ExplosionAlly_Blizzard_Empty,
+                           &P::List_IceNova_Empty, &P::List_Tornado_Empty, &P::List_MeteorLand_Empty,
+                           &P::List_Incinerate_Empty, &P::List_EnergyBullet_Empty, &P::List_SpiritBullet_Empty}) {
+    EXPECT_EQ(pool->size(), std::ssize(pool->members())) << pool->members()[0]->name();
+  }
+}
+
 }  // namespace
 }  // namespace spelltide
