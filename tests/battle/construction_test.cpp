@@ -57,8 +57,8 @@ TEST_F(Construction, TheWasteIsHastierAndPaysNoBonus) {
   EXPECT_TRUE(Obstacles().empty());
 }
 
-TEST_F(Construction, TheArchiveOpensWithChoicesThatHoldTheBattle) {
-  EnterBattle(91, area_id::kArchive);
+TEST_F(Construction, TheCrucibleOpensWithChoicesThatHoldTheBattle) {
+  EnterBattle(91, area_id::kCrucible);
   Run(3);
   EXPECT_GE(DB::ApplyStartAbilityNum, 20);
   EXPECT_EQ(DB::Scene_PresentAdd, "Ability");
