@@ -25,10 +25,12 @@ Routine C_Battle_Manager::ShowEndingSheet(int sheet) {
   Img_EndingSheet->sprite = DB::Sprite_Ending[sheet];
   co_await FadeIn(*Img_EndingSheet, kFadeSteps);
   SetPressable(Obj_EndingSheet, true);
+  Obj_EndingHint->SetActive(true);
 }
 
 void C_Battle_Manager::Button_EndingExit() {
   SetPressable(Obj_EndingSheet, false);
+  Obj_EndingHint->SetActive(false);
   if (EndingNum > kLastSheet) return;
   if (++EndingNum <= kLastSheet) {
     Start(&C_Battle_Manager::Fade_Ending, EndingNum);

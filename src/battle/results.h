@@ -12,9 +12,9 @@
 namespace spelltide {
 
 struct BattleResults {
-  int RewardPoint = 0;           // all the points of this battle
-  int RewardPoint_Practice = 0;  // in percent; 0 again once it has been counted up on screen
-  int RewardLevelUp = 0;         // how often the science bar was filled
+  int RewardPoint = 0;                                      // all the points of this battle
+  int RewardPoint_Practice = 0;                             // in percent; 0 again once it has been counted up on screen
+  int RewardLevelUp = 0;                                    // how often the science bar was filled
   int SciencePointNum_Past = 0, PracticePointNum_Past = 0;  // before this battle
   int EndingNum = 0;                                        // sheets of the ending turned so far
   float ExplainColor_R = 0, ExplainColor_G = 0, ExplainColor_B = 0;
@@ -32,6 +32,7 @@ struct BattleResults {
   // The ending.
   Object *Obj_FadeEnding_Back_Black = nullptr, *Obj_FadeEnding_Back_White = nullptr, *Obj_EndingSheet = nullptr;
   Image *Img_FadeEnding_Back_White = nullptr, *Img_EndingSheet = nullptr;
+  Object* Obj_EndingHint = nullptr;      // shown while a tap would turn the sheet
   Object* Obj_EndingPortrait = nullptr;  // stands in for the death title
 
   // The result screen, which fades as a whole by its Opacity.

@@ -30,6 +30,14 @@ void TurnOnTap(Object& page, std::function<void()> on_click) {
   button.interactable = button.shows_state = false;
 }
 
+Object& AddTapHint(Object& page, std::string_view name) {
+  Text& hint = AddLabel(page, name, {0, -607}, {480, 36}, 26, palette::kEmber);
+  hint.text = Label(kTapHint);
+  hint.shadow = true;
+  KeepBreathing(hint.object());
+  return hint.object();
+}
+
 Object& AddContinueButton(Object& parent, std::string_view name, std::function<void()> on_click) {
   Object& button = AddButton(parent, name, {0, -535}, {380, 104}, 46, std::move(on_click), ButtonLook::Primary);
   LabelOf(button).text = Label(kContinue);
@@ -45,9 +53,10 @@ void BuildJournalPage(Object& layer, C_Battle_Manager& manager) {
   AddImage(page, "Lamplight", UiSprite("Glow"), {0, 350}, {1300, 1000}, palette::kEmber.WithAlpha(0.3f));
   AddMotes(page, palette::kGold.WithAlpha(0.6f));
   AddPanel(page, "Panel", {0, -205}, {664, 750});
-  AddLabel(page, "Title", {0, 585}, {480, 50}, 34, palette::kBrass).text = DB::Label(col::kJournal, 1);
   manager.Img_JournalPortrait = &AddPicture(page, "Img_JournalPortrait", nullptr, {0, 370}, {544, 340});
   AddImage(page, "Frame", UiSprite("Frame"), {0, 370}, {556, 352}, palette::kBrass);
+  Object& plate = AddCard(page, "Plate", {0, 568}, {240, 60});
+  AddLabel(plate, "Title", {}, {210, 50}, 32, palette::kGold).text = DB::Label(col::kJournal, 1);
 
   manager.Text_JournalName = &AddLabel(page, "Text_JournalName", {0, 108}, {540, 66}, 50, palette::kGold);
   AddDivider(page, {0, 62}, 460);
@@ -61,9 +70,7 @@ void BuildJournalPage(Object& layer, C_Battle_Manager& manager) {
   entry.vertical = Align::Start;
   manager.Text_JournalExplain = &entry;
 
-  Text& hint = AddLabel(page, "Hint", {0, -607}, {480, 36}, 26, palette::kEmber);
-  hint.text = Label(kTapHint);
-  KeepBreathing(hint.object());
+  AddTapHint(page, "Hint");
 
   manager.Img_FadeJournal_Front = &AddHiddenCover(layer, "Obj_FadeJournal_Front", Black());
   manager.Obj_FadeJournal_Front = &manager.Img_FadeJournal_Front->object();
@@ -76,6 +83,8 @@ void BuildEnding(Object& layer, C_Battle_Manager& manager) {
   manager.Img_EndingSheet = &AddHiddenCover(layer, "Obj_EndingSheet", White());
   manager.Obj_EndingSheet = &manager.Img_EndingSheet->object();
   TurnOnTap(*manager.Obj_EndingSheet, [&manager] { manager.Button_EndingExit(); });
+  manager.Obj_EndingHint = &AddTapHint(*manager.Obj_EndingSheet, "Obj_EndingHint");
+  manager.Obj_EndingHint->SetActive(false);
 }
 
 void BuildEpitaph(Object& screen, C_Battle_Manager& manager) {
@@ -161,7 +170,8 @@ void BuildSciencePage(Object& layer, C_Battle_Manager& manager) {
   AddMedallion(page, "Flask", kMedallionAt, palette::kMana).sprite = UiSprite("ScienceFlask");
 
   Object& panel = AddPanel(page, "Panel", {0, -255}, {640, 320});
-  manager.Text_RewardPoint_Science = &AddLabel(panel, "Text_RewardPoint_Science", {0, 92}, {520, 60}, 44, palette::kTide);
+  manager.Text_RewardPoint_Science =
+      &AddLabel(panel, "Text_RewardPoint_Science", {0, 92}, {520, 60}, 44, palette::kTide);
   manager.Img_ScienceBar_Front = &AddBar(panel, "Img_ScienceBar_Front", {0, 20}, {540, 40}, palette::kMana);
   manager.Text_SciencePoint = &AddLabel(panel, "Text_SciencePoint", {0, -32}, {400, 46}, 34);
   manager.Text_ScienceLevelNum = &AddLabel(panel, "Text_ScienceLevelNum", {0, -98}, {500, 54}, 40, palette::kGold);
