@@ -95,7 +95,7 @@ void BuildClassPanel(Menu& menu, Object& layer) {
   // A class's effects begin with an empty line, which the practice fills.
   Object& card = AddCard(page, "Card", {0, 405}, {640, 150});
   menu.Text_ClassPractice = &AddLabel(card, "Text_ClassPractice", {0, 46}, {560, 34}, 26);
-  menu.Text_ClassEffect = &AddParagraph(card, "Text_ClassEffect", {0, 4}, {600, 124}, DB::IsKorean() ? 24 : 25);
+  menu.Text_ClassEffect = &AddParagraph(card, "Text_ClassEffect", {0, 4}, {530, 124}, DB::IsKorean() ? 24 : 26);
 
   menu.Obj_ButtonFieldArea_IN = &AddButton(page, "Obj_ButtonFieldArea_IN", {0, -572}, {360, 96}, 48,
                                            Calls(menu, &Menu::Button_FieldArea_IN), ButtonLook::Primary);
