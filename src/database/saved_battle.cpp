@@ -74,12 +74,24 @@ bool ArePlayable(const std::array<int, 300>& entries, const Table& abilities) {
          AreAbilities(artifacts, {row::kFirstArtifact, row::kResearchLevel1Offset}, abilities);
 }
 
+Bounds BoundsOf(int decimal_entry) {
+  switch (decimal_entry) {
+    case SavedBattle::kEnemySizeUp:
+    case SavedBattle::kEnemySizeDown: return {-100, 1000};
+    case SavedBattle::kClock: return {0, 1e7};                // not much later, a float can no longer count seconds
+    case SavedBattle::kManaCost: return {1, kAnyFloat.most};  // mana grows exponentially
+    case SavedBattle::kManaStock:
+    case SavedBattle::kManaLimit: return kAnyFloat;
+    case SavedBattle::kChoicesOwed: return {kReachable.least, 1000};  // play waits until they have all been made
+    default: return kReachable;
+  }
+}
+
 bool ArePlayable(const std::array<double, 300>& entries) {
   for (int i = 0; i < std::ssize(entries); ++i) {
-    const bool is_mana = i >= SavedBattle::kManaStock && i <= SavedBattle::kManaLimit;  // it grows exponentially
-    if (!is_mana && !kReachable.Holds(entries[i])) return false;
+    if (!BoundsOf(i).Holds(entries[i])) return false;
   }
-  return entries[SavedBattle::kClock] >= 0 && entries[SavedBattle::kManaCost] >= 1;
+  return true;
 }
 
 }  // namespace

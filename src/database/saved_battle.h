@@ -22,7 +22,15 @@ struct SavedBattle {
     kFirstArtifact = 251,
     kLastArtifact = 256,
   };
-  enum DecimalEntry { kClock = 201, kManaStock = 207, kManaCost = 208, kManaLimit = 209 };
+  enum DecimalEntry {
+    kEnemySizeUp = 40,
+    kEnemySizeDown = 41,
+    kClock = 201,
+    kManaStock = 207,
+    kManaCost = 208,
+    kManaLimit = 209,
+    kChoicesOwed = 210,
+  };
 
   std::array<int, 300> integers{};
   std::array<double, 300> decimals{};

@@ -163,6 +163,7 @@ TEST_F(LocalSave, ABattleWithAWildIdIsNotOffered) {
       {BattleFile::Integers, [](SavedBattle& b) { b.integers[SavedBattle::kLastArtifact] = 16; }},
       {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kClock] = 1e30; }},
       {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kManaCost] = 1e300; }},
+      {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kChoicesOwed] = 1e6; }},
       {BattleFile::Learned, [](SavedBattle& b) { b.learned.push_back(9999); }},
       {BattleFile::Combinations, [](SavedBattle& b) { b.combinations = {16}; }},
       {BattleFile::Offers, [](SavedBattle& b) { b.offers.push_back(-1); }},
