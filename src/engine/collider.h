@@ -25,6 +25,8 @@ class BoxCollider final : public Component {
   bool solid = false;
   bool frozen = false;
   float mass = 1;
+  // Others can take back the step it has just made, and no more: a crowd holds it but never carries it off.
+  bool holds_ground = false;
 
   // Has `listener` told of each first touch with a box on one of `layers`; with `every_step`, of lasting contacts too.
   void Listen(Behaviour& listener, Layers layers, bool every_step = false);
@@ -50,6 +52,7 @@ class BoxCollider final : public Component {
   bool every_step_ = false;
   bool enabled_ = true;
   bool owed_test_ = false;
+  Vec2 settled_at_;                          // where the last step left it
   int slot_ = -1;                            // in the physics' list of boxes to test
   std::uint32_t spell_ = 0;                  // different for each time any collider is switched on
   std::uint32_t switches_ = 0;               // how often this one has been switched off

@@ -93,7 +93,9 @@ void Physics::GatherShapes() {
     const Shape& shape = shapes_.emplace_back(ShapeOf(box));
     if (box.layer_) layers_[std::countr_zero(box.layer_)].Add({shape.centre, shape.bound, id});
     if (box.solid && box.enabled_) {
-      bodies_.push_back({shape.centre, shape.bound * kBodyShare, box.frozen ? 0 : 1 / box.mass, id});
+      const float most_pushed = box.frozen ? 0 : box.holds_ground ? Length(shape.centre - box.settled_at_) : INFINITY;
+      bodies_.push_back(
+          {shape.centre, shape.bound * kBodyShare, most_pushed > 0.001f ? 1 / box.mass : 0, most_pushed, id});
     }
   }
   for (Grid& grid : layers_) grid.Build();
@@ -159,7 +161,10 @@ void Physics::SeparateBodies() {
   }
   for (const Body& body : bodies_) {
     const Shape& shape = shapes_[body.shape];
-    shape.box->object().Move(body.centre - shape.centre);
+    Vec2 pushed = body.centre - shape.centre;
+    if (Dot(pushed, pushed) > body.most_pushed * body.most_pushed) pushed = Normalized(pushed) * body.most_pushed;
+    shape.box->object().Move(pushed);
+    shape.box->settled_at_ = shape.centre + pushed;
   }
 }
 

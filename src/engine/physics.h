@@ -37,6 +37,7 @@ class Physics {
   struct Body {
     Vec2 centre, half;
     float give;  // 1 / mass, or 0 when frozen
+    float most_pushed;
     int shape;
   };
 

@@ -42,6 +42,8 @@ void BuildBody(C_Battle_AllyUnit& mage) {
   // The rebuild sizes this box.
   mage.BoxCollider_ObjUnit = &body.Add<BoxCollider>(Vec3{}, layer::kPlayer);
   mage.BoxCollider_ObjUnit->solid = true;
+  mage.BoxCollider_ObjUnit->holds_ground = true;
+  mage.BoxCollider_ObjUnit->mass = 0.2f;  // enough to shoulder through a few, not through a press
   mage.BoxCollider_ObjUnit->Listen(mage, kHarmful | layer::kGround, /*every_step=*/true);
 
   mage.Transform_ObjItemObtainArea = &body.NewChild(std::to_string(object_name::kPickUp));

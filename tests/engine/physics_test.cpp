@@ -61,7 +61,8 @@ bool TouchByBruteForce(const BoxCollider& a, const BoxCollider& b) {
   };
   const auto outside_an_edge = [](const std::vector<Vec2>& own, const std::vector<Vec2>& other) {
     for (int i = 0; i < 4; ++i) {
-      if (std::ranges::all_of(other, [&](Vec2 p) { return Cross(own[(i + 1) % 4] - own[i], p - own[i]) <= 0; })) return true;
+      if (std::ranges::all_of(other, [&](Vec2 p) { return Cross(own[(i + 1) % 4] - own[i], p - own[i]) <= 0; }))
+        return true;
     }
     return false;
   };
@@ -170,6 +171,22 @@ TEST_F(PhysicsTest, SolidBodiesSpreadOutAndStayInTouch) {
   listener.steps_touching = 0;
   Step();
   EXPECT_GT(listener.steps_touching, 1) << "besides the flier, those at rest against it";
+}
+
+TEST_F(PhysicsTest, ABodyThatHoldsItsGroundLosesOnlyItsOwnStep) {
+  BoxCollider& body = Solid({});
+  body.holds_ground = true;
+  Object& bully = Solid({1, 0, 0}).object();
+  bully.Get<BoxCollider>()->mass = 100;
+  for (const float stride : {0.0f, 0.05f}) {
+    for (int i = 0; i < 50; ++i) {
+      body.object().Move({stride, 0});
+      bully.Move({-0.1f, 0});
+      Step();
+      if (stride > 0) bully.position.x = 0.7f;
+    }
+    EXPECT_NEAR(body.object().position.x, 0, 0.001f) << stride;
+  }
 }
 
 }  // namespace

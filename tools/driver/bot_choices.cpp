@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "abilities/ability_manager.h"
+#include "abilities/ability_rows.h"
 #include "abilities/artifact_manager.h"
 #include "battle/battle_manager.h"
 #include "driver/bot.h"
@@ -10,8 +11,6 @@ namespace spelltide {
 namespace {
 
 constexpr int kSpellsWanted = 4;
-
-bool IsSpell(int id) { return id <= row::kLastBasic && DB::Dictionary_Ability.Text(id, col::kKind) == cell::kMagic; }
 
 int LevelOf(int id) {
   return std::ranges::count_if(DB::List_AllyAbilityLearn, [id](int learned) {
@@ -78,8 +77,10 @@ void Bot::ChooseArtifact() {
   const V_Artifact_Manager& artifacts = game_.The<V_Artifact_Manager>();
   const auto poorest = std::ranges::min_element(DB::ArtifactID_Equip, {}, GradeOf);
   if (game_.TryPress("Obj_Button_ArtifactDetailA_Abandon") || game_.TryPress("Obj_Button_ArtifactSelect")) return;
-  const Object& slot = artifacts.Obj_Artifact_Equip[1 + static_cast<int>(poorest - DB::ArtifactID_Equip.begin())]->object();
-  if (GradeOf(*poorest) < GradeOf(artifacts.ArtifactID_Obtain) && game_.Obstacle(slot).empty()) return game_.Press(slot);
+  const Object& slot =
+      artifacts.Obj_Artifact_Equip[1 + static_cast<int>(poorest - DB::ArtifactID_Equip.begin())]->object();
+  if (GradeOf(*poorest) < GradeOf(artifacts.ArtifactID_Obtain) && game_.Obstacle(slot).empty())
+    return game_.Press(slot);
   game_.TryPress("Obj_Button_ArtifactIgnore");
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/battle_manager.h"
+#include "battle/item.h"
 #include "driver/bot.h"
 #include "enemies/enemy_unit.h"
 #include "enemies/hazards.h"
@@ -31,9 +32,9 @@ struct Sight {
 float WorthOfItem(int kind) {
   const float hurt = 1 - C_Battle_AllyUnit::Unit_Hp / C_Battle_AllyUnit::UnitApply_HpMax;
   switch (kind) {
-    case 1: return 1;
-    case 2: return 2.5f;
-    case 4: return 6 * hurt;
+    case item_kind::kSmallMana: return 1;
+    case item_kind::kMediumMana: return 2.5f;
+    case item_kind::kHeal: return 6 * hurt;
     default: return 4;
   }
 }
@@ -51,12 +52,14 @@ Sight Look(const Object& mage) {
     const Pose pose = box.object().WorldPose();
     const Vec2 at = pose.At(box.center.xy()) - here;
     const float radius = 0.55f * Length(pose.right) * std::max(box.size.x, box.size.y);
-    if (box.object().live() && in_view(at, radius)) sight.threats.push_back({at, Normalized(at) * -speed, radius, weight});
+    if (box.object().live() && in_view(at, radius))
+      sight.threats.push_back({at, Normalized(at) * -speed, radius, weight});
   };
   for (const int slot : Battle::List_BattleUnitEnemy) {
     const auto& enemy = *Battle::List_Transform_ObjEGUnit[slot]->Get<C_Battle_EnemyUnit>();
     const bool held = enemy.IsStun || enemy.IsFreeze;
-    fear(*enemy.BoxCollider_ObjUnit, held ? 0 : enemy.UnitApply_MoveSpeed / enemy.UnitApply_MoveDelay, enemy.Has(Trait::Bomber) ? 2 : 1);
+    fear(*enemy.BoxCollider_ObjUnit, held ? 0 : enemy.UnitApply_MoveSpeed / enemy.UnitApply_MoveDelay,
+         enemy.Has(Trait::Bomber) ? 2 : 1);
     for (const C_Battle_EnemyUnitDummy* part : enemy.Array_ObjUnitSpecialDummy) {
       if (part->BoxCollider_ObjUnit->enabled()) fear(*part->BoxCollider_ObjUnit, 0, 1);
     }
