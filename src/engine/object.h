@@ -95,6 +95,8 @@ class Object {
   Object& child(int index) const { return *children_.at(index); }
   // Makes this the last child of `parent`, keeping its local place.
   void SetParent(Object& parent);
+  // So that hanging this many things on it in mid-game allocates nothing.
+  void ReserveChildren(int count) { children_.reserve(count); }
   Object& NewChild(std::string_view name, Vec3 at = {});
   Object& Instantiate(const Template& build, Vec3 at = {});
   // Deactivates the object now and frees it, with its children, at the end of the frame.

@@ -18,7 +18,13 @@ constexpr float kBoxDepth = 4;
 constexpr float kUpFromGround = kFieldDepth - 50;
 // Blasts are drawn over everything that stands on the field.
 constexpr float kOverField = -5;
+// But beams, and blasts that fill the screen, go between the crowd and the mage, so that he is never lost from sight.
+constexpr float kUnderMage = -0.0001f;
 constexpr float kGroundGlowDepth = 70;
+// A wave is so fast that its gliding picture trails it by this much, and its hit box keeps to the picture.
+constexpr float kWaveLag = 0.3f;
+
+constexpr const char* kBeamCore = "SpriteData/Sprite_Bullet/BeamCore";
 
 // Where an attack's picture and hit box are.
 struct Body {
@@ -60,13 +66,12 @@ void BuildBolt(const BattleScene& battle, Object& root) {
 
 void BuildBeam(const BattleScene& battle, Object& root) {
   root.SetName("Obj_BulletHeatBeam");
-  // Just behind the mage, who would otherwise be lost in his own flare.
-  Object& shaft = root.NewChild("Obj_BulletSprite", {0, 0, 0.03f});
+  Object& shaft = root.NewChild("Obj_BulletSprite", {0, 0, kUnderMage});
   auto& beam = AddAttack<C_Battle_AllyHeatBeam>(battle, root, BattlePools::List_BulletHeatBeam_Empty,
                                                 {.on = &shaft, .box = {9, 0.5f}, .centre = {4.7f, 0, 0}});
-  beam.SpriteRenderer_BulletCore = &shaft.NewChild("Obj_BulletCoreSprite", {0, 0, -0.01f})
-                                        .Add<SpriteRenderer>(LoadSprite("SpriteData/Sprite_Bullet/BeamCore"));
-  beam.SpriteRenderer_BulletFire = &root.NewChild("Obj_BulletFireSprite", {0, 0, 0.01f}).Add<SpriteRenderer>();
+  beam.SpriteRenderer_BulletCore =
+      &shaft.NewChild("Obj_BulletCoreSprite", {0, 0, kUnderMage}).Add<SpriteRenderer>(LoadSprite(kBeamCore));
+  beam.SpriteRenderer_BulletFire = &root.NewChild("Obj_BulletFireSprite", {0, 0, 3 * kUnderMage}).Add<SpriteRenderer>();
 }
 
 SpriteRenderer& AddHiddenPicture(Object& root, const char* name, float depth) {
@@ -79,6 +84,7 @@ struct BlastParts {
   float depth = kOverField;  // of the picture, from where the blast is placed
   float reach = 0;           // from there to the enemies
   bool sky = false;
+  bool core = false;
   bool glow = false;
 };
 
@@ -89,6 +95,13 @@ Template Blast(const BattleScene& battle, const char* name, Pool& pool, BlastPar
     auto& blast = AddAttack<C_Battle_AllyExplosion>(battle, root, pool,
                                                     {.on = &sprite, .centre = {0, 0, parts.reach - parts.depth}});
     if (parts.sky) blast.SpriteRenderer_Sky = &AddHiddenPicture(root, "Obj_SkySprite", parts.depth - 0.1f);
+    if (parts.core) {
+      SpriteRenderer& core = AddHiddenPicture(root, "Obj_SkyCoreSprite", parts.depth - 0.2f);
+      core.sprite = LoadSprite(kBeamCore);
+      core.object().SetRotation(90);
+      core.object().scale = {0.75f, 0.6f, 1};
+      blast.SpriteRenderer_SkyCore = &core;
+    }
     if (parts.glow) {
       SpriteRenderer& glow = AddHiddenPicture(root, "Obj_EffectGround", kGroundGlowDepth - kFieldDepth);
       glow.sprite = LoadSprite("SpriteData/Sprite_UI/White");
@@ -119,23 +132,30 @@ void BuildAttackTemplates(const BattleScene& battle) {
   pools.Obj_SpiritBullet = Simple<Bullet>(battle, "Obj_SpiritBullet", P::List_SpiritBullet_Empty, {.glide = 0.02f});
   pools.Obj_EnergyBullet = Simple<Bullet>(battle, "Obj_EnergyBullet", P::List_EnergyBullet_Empty, {.glide = 0.03f});
   pools.Obj_Incinerate = Simple<Bullet>(battle, "Obj_Incinerate", P::List_Incinerate_Empty, {.glide = 0.03f});
-  pools.Obj_BulletTsunami = Simple<Bullet>(battle, "Obj_BulletTsunami", P::List_BulletTsunami_Empty,
-                                           {.box = {1.4f, 2.6f}, .centre = {0, 0, kUpFromGround}, .glide = 0.03f});
+  pools.Obj_BulletTsunami =
+      Simple<Bullet>(battle, "Obj_BulletTsunami", P::List_BulletTsunami_Empty,
+                     {.box = {1.4f, 2.6f}, .centre = {-kWaveLag, 0, kUpFromGround}, .glide = 0.03f});
   pools.Obj_BulletElectric = [battle](Object& root) { BuildBolt(battle, root); };
   pools.Obj_BulletHeatBeam = [battle](Object& root) { BuildBeam(battle, root); };
-  pools.Obj_Tornado = Simple<C_Battle_AllyTornado>(battle, "Obj_Tornado", P::List_Tornado_Empty, {.glide = 0.04f});
+  pools.Obj_Tornado = [battle](Object& root) {
+    root.SetName("Obj_Tornado");
+    root.ReserveChildren(4);  // ball lightning's sparks
+    AddAttack<C_Battle_AllyTornado>(battle, root, P::List_Tornado_Empty, {.glide = 0.04f});
+  };
   pools.Obj_MeteorLand = Simple<C_Battle_AllyMeteorLand>(battle, "Obj_MeteorLand", P::List_MeteorLand_Empty,
                                                          {.centre = {0, 0, kUpFromGround}});
 
   pools.Obj_ExplosionAlly = Blast(battle, "Obj_ExplosionAlly", P::List_ExplosionAlly_Empty);
-  pools.Obj_ExplosionAlly_Thunder =
-      Blast(battle, "Obj_ExplosionAlly_Thunder", P::List_ExplosionAlly_Thunder_Empty, {.sky = true, .glow = true});
-  pools.Obj_ExplosionAlly_Meteor =
-      Blast(battle, "Obj_ExplosionAlly_Meteor", P::List_ExplosionAlly_Meteor_Empty, {.sky = true, .glow = true});
+  pools.Obj_ExplosionAlly_Thunder = Blast(battle, "Obj_ExplosionAlly_Thunder", P::List_ExplosionAlly_Thunder_Empty,
+                                          {.sky = true, .core = true, .glow = true});
+  pools.Obj_ExplosionAlly_Meteor = Blast(battle, "Obj_ExplosionAlly_Meteor", P::List_ExplosionAlly_Meteor_Empty,
+                                         {.depth = kUnderMage, .sky = true, .glow = true});
   pools.Obj_ExplosionAlly_Blizzard =
       Blast(battle, "Obj_ExplosionAlly_Blizzard", P::List_ExplosionAlly_Blizzard_Empty, {.sky = true});
-  pools.Obj_ExplosionAlly_Ghost = Blast(battle, "Obj_ExplosionAlly_Ghost", P::List_ExplosionAlly_Ghost_Empty);
-  pools.Obj_DestroyField = Blast(battle, "Obj_DestroyField", P::List_DestroyField_Empty);
+  // The ghost's is placed a hair in front of him.
+  pools.Obj_ExplosionAlly_Ghost =
+      Blast(battle, "Obj_ExplosionAlly_Ghost", P::List_ExplosionAlly_Ghost_Empty, {.depth = 0.001f + kUnderMage});
+  pools.Obj_DestroyField = Blast(battle, "Obj_DestroyField", P::List_DestroyField_Empty, {.depth = kUnderMage});
   pools.Obj_IceNova = Blast(battle, "Obj_IceNova", P::List_IceNova_Empty, {.depth = 0, .reach = kUpFromGround});
 
   pools.Obj_BulletHit = [battle](Object& root) {

@@ -139,5 +139,32 @@ TEST_F(EveryAttack, AllAtOnceRunThePoolsDryWithoutLosingAnObject) {
   RunOut();
 }
 
+TEST_F(EveryAttack, AMageWhoKnowsEverySpellAndCombinationLosesNoObjectEither) {
+  constexpr int kLastSpell = 34, kLastCombination = 76, kBastion = 21;  // which outlasts Armageddon
+  std::vector<Object*> targets;
+  for (int i = 0; i < 12; ++i) targets.push_back(&Target(Direction(30 * i) * (2 + i % 3), kBastion).object());
+  Do("invincible on");
+  const auto run = [&](int seconds) {
+    for (int i = 0; i < seconds * 4; ++i) {
+      for (Object* target : targets) Wounds(*target->Get<C_Battle_EnemyUnit>());
+      Run(0.25f);
+    }
+  };
+  for (int spell = row::kMagicBullet; spell <= kLastSpell; ++spell) {
+    for (int level = 0; level < 7; ++level) Do("learn " + std::to_string(spell));
+  }
+  run(5);
+  // One by one, so that each takes over while its base form's attacks are still out.
+  for (int combination = row::kFirstCombination; combination <= kLastCombination; ++combination) {
+    Do("learn " + std::to_string(combination));
+    run(1);
+  }
+  EXPECT_GT(InUse(P::List_Tornado_Empty), 0);
+
+  mage->StopAll();
+  for (Object* target : targets) target->Get<BoxCollider>()->SetEnabled(false);
+  RunOut();
+}
+
 }  // namespace
 }  // namespace spelltide

@@ -69,7 +69,7 @@ class RangeTest : public GameTest {
   // Runs until every attack is over, and checks that each pool has just its own objects again, asleep and unhung.
   void RunOut() {
     const auto busy = [] { return std::ranges::any_of(kAttackPools, [](Pool* pool) { return InUse(*pool) > 0; }); };
-    for (int frames = 0; busy() && frames < 10 * Time::kFramesPerSecond; ++frames) RunFrames(1);
+    for (int frames = 0; busy() && frames < 60 * Time::kFramesPerSecond; ++frames) RunFrames(1);
     for (const Pool* pool : kAttackPools) {
       const std::string& name = pool->members()[0]->name();
       ASSERT_EQ(InUse(*pool), 0) << name;
