@@ -8,6 +8,7 @@ namespace spelltide {
 namespace {
 
 constexpr int kFramesPerDecision = 12;
+constexpr int kFramesToReact = 6;
 
 }  // namespace
 
@@ -16,13 +17,19 @@ Bot::Bot(HeadlessGame& game) : game_(game), whims_(Random::State() >> 33) {}
 void Bot::Play(float seconds) {
   game_.The<C_Battle_Manager>();
   const float until = DB::Game_DeathTime + seconds;
-  int frame = 0;
   game_.RunUntil("the battle clock", 600 + seconds * 4, [&] {
     if (!C_Battle_Manager::Battle_IsPlay || DB::Game_DeathTime >= until) return true;
-    if (!TakeChoice() && frame++ % kFramesPerDecision == 0) game_.HoldStick(Steer());
+    Act();
     return false;
   });
   game_.HoldStick({});
+}
+
+void Bot::Act() {
+  if (TakeChoice()) return;
+  const int beat = frames_++ % kFramesPerDecision;
+  if (beat == 0) heading_ = Steer();
+  if (beat == kFramesToReact) game_.HoldStick(heading_);
 }
 
 bool Bot::TakeChoice() {

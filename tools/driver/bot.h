@@ -1,5 +1,5 @@
 // Plays a battle by stick and taps alone, about as well as someone on their first evening: it sees only what is on the
-// screen, changes course five times a second, and builds towards a combination.
+// screen, changes course five times a second and a moment late, and builds towards a combination.
 #pragma once
 
 #include <random>
@@ -14,6 +14,8 @@ class Bot {
 
   // Until the battle clock has advanced by `seconds` or the battle is over.
   void Play(float seconds);
+  // What it does before one frame: a tap on an open choice, or its steering.
+  void Act();
   // One tap towards closing whatever holds the battle still; false if nothing does.
   bool TakeChoice();
 
@@ -32,6 +34,7 @@ class Bot {
   HeadlessGame& game_;
   std::minstd_rand whims_;
   Vec2 heading_{0, 1};
+  int frames_ = 0;
 };
 
 }  // namespace spelltide

@@ -77,11 +77,12 @@ void Bot::ChooseArtifact() {
   const V_Artifact_Manager& artifacts = game_.The<V_Artifact_Manager>();
   const auto poorest = std::ranges::min_element(DB::ArtifactID_Equip, {}, GradeOf);
   if (game_.TryPress("Obj_Button_ArtifactDetailA_Abandon") || game_.TryPress("Obj_Button_ArtifactSelect")) return;
-  const Object& slot =
-      artifacts.Obj_Artifact_Equip[1 + static_cast<int>(poorest - DB::ArtifactID_Equip.begin())]->object();
-  if (GradeOf(*poorest) < GradeOf(artifacts.ArtifactID_Obtain) && game_.Obstacle(slot).empty())
-    return game_.Press(slot);
-  game_.TryPress("Obj_Button_ArtifactIgnore");
+  if (GradeOf(*poorest) < GradeOf(artifacts.ArtifactID_Obtain)) {
+    const auto slot = 1 + (poorest - DB::ArtifactID_Equip.begin());
+    game_.TryPress("Obj_CanvasArtifact/Obj_Artifact_Equip0" + std::to_string(slot));
+  } else {
+    game_.TryPress("Obj_Button_ArtifactIgnore");
+  }
 }
 
 }  // namespace spelltide

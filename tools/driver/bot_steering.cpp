@@ -119,7 +119,7 @@ Vec2 Bot::Steer() {
     const float score = Lure(sight, direction) + 0.15f * Dot(direction, heading_) - Danger(sight, direction * speed);
     if (score > best_score) best = direction, best_score = score;
   }
-  return heading_ = best;
+  return best;
 }
 
 }  // namespace spelltide
