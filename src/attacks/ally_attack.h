@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "attacks/parameters.h"
 #include "attacks/pooled_effect.h"
 
 namespace spelltide {
@@ -35,12 +34,8 @@ class AllyAttack : public PooledEffect {
  protected:
   virtual void Strike(C_Battle_EnemyUnit& enemy);
 
-  // Turns the object along the aim and gives the angle drawn.
-  float TakeAim(const Aim& aim);
   // Along its facing, in world units even when it hangs on something scaled.
   void Advance(float distance);
-  // A frame from 1 to `count` at random, other than `last` (which may be kBlank).
-  static int AnotherFrame(int count, int last);
 
   Hit hit_;
 };

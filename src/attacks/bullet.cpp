@@ -117,10 +117,7 @@ void C_Battle_AllyBullet::Strike(C_Battle_EnemyUnit& enemy) {
   } else {
     if (BulletHit_TargetNum != Spark::None) {
       const Object& where = BulletHit_TargetNum == Spark::AtBullet ? object() : enemy.object();
-      const Vec3 at = AtDepth(where.WorldPosition().xy(), kFieldDepth);
-      if (auto* spark = BattlePools::List_BulletHit_Empty.Spawn<C_Battle_BulletHit>(at)) {
-        spark->BulletHitStart(Apply_BulletID);
-      }
+      C_Battle_BulletHit::ShowAt(AtDepth(where.WorldPosition().xy(), kFieldDepth), Apply_BulletID);
     }
     AllyAttack::Strike(enemy);
   }

@@ -1,9 +1,16 @@
 #include "attacks/pooled_effect.h"
 
 #include "database/assets.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 
 namespace spelltide {
+
+int AnotherFrame(int count, int last) {
+  if (last == kBlank) return 1 + Random::Int(0, count);
+  const int frame = 1 + Random::Int(0, count - 1);
+  return frame < last ? frame : frame + 1;
+}
 
 void PooledEffect::Wire(Pool& pool, SpriteRenderer& renderer, BoxCollider* box) {
   pool_ = &pool;
@@ -11,6 +18,12 @@ void PooledEffect::Wire(Pool& pool, SpriteRenderer& renderer, BoxCollider* box) 
   box_ = box;
   if (box_) box_->SetEnabled(false);
   object().SetActive(false);
+}
+
+float PooledEffect::TakeAim(const Aim& aim) {
+  const float angle = AngleOf(Normalized(aim.to - aim.from)) + 0.2f * Random::Range(-aim.spread, aim.spread);
+  object().SetRotation(angle);
+  return angle;
 }
 
 void PooledEffect::ShowFrame(int frame) {

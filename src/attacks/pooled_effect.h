@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "attacks/parameters.h"
 #include "engine/collider.h"
 #include "engine/pool.h"
 #include "engine/sprite_renderer.h"
@@ -14,6 +15,9 @@ namespace spelltide {
 enum class Box { Keep, On, Off };
 
 inline constexpr int kBlank = 0;
+
+// A frame from 1 to `count` at random, other than `last` (which may be kBlank).
+int AnotherFrame(int count, int last);
 
 // One step of an animation.
 struct Cue {
@@ -31,6 +35,8 @@ class PooledEffect : public Behaviour {
   SpriteRenderer& renderer() const { return *renderer_; }
   BoxCollider& box() const { return *box_; }
   void ResizeBox(Vec2 size) { box_->size = AtDepth(size, box_->size.z); }
+  // Turns the object along the aim and gives the angle drawn.
+  float TakeAim(const Aim& aim);
 
   void ShowFrame(int frame);
   // Applies the cue and gives its hold to wait for.

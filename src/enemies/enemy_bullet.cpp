@@ -2,10 +2,8 @@
 
 #include "attacks/sparks.h"
 #include "battle/field.h"
-#include "battle/pools.h"
 #include "database/assets.h"
 #include "enemies/enemy_explosion.h"
-#include "engine/random.h"
 #include "player/ally_unit.h"
 
 namespace spelltide {
@@ -22,8 +20,7 @@ void C_Battle_EnemyBullet::BulletAttack(const EnemyShot& shot) {
   renderer().sprite = Assets::SpriteList_Bullet[1][Number(shot.id)];
   renderer().color = White();
   object().SetScale(shot.size);
-  const Aim& aim = shot.aim;
-  object().SetRotation(AngleOf(Normalized(aim.to - aim.from)) + 0.2f * Random::Range(-aim.spread, aim.spread));
+  TakeAim(shot.aim);
   box().SetEnabled(true);
   Start(shot.flight == EnemyShot::Flight::Fading ? &C_Battle_EnemyBullet::Bullet_Moving_Fading
                                                  : &C_Battle_EnemyBullet::Bullet_Moving);
@@ -57,10 +54,7 @@ void C_Battle_EnemyBullet::OnTouch(Object& /*other*/) {
 }
 
 void C_Battle_EnemyBullet::Explode() {
-  const Vec3 here = AtDepth(object().position.xy(), kFieldDepth);
-  if (auto* blast = BattlePools::List_ExplosionEnemy_Empty.Spawn<C_Battle_EnemyExplosion>(here)) {
-    blast->ExplosionAttack(shot_.explosion_id, shot_.attack, shot_.explosion_area);
-  }
+  C_Battle_EnemyExplosion::SetOff(object().position.xy(), shot_.explosion_id, shot_.attack, shot_.explosion_area);
 }
 
 void C_Battle_EnemyBullet::Strike() {
@@ -68,9 +62,7 @@ void C_Battle_EnemyBullet::Strike() {
   const float flown = std::abs(here.x - shot_.aim.from.x) + std::abs(here.y - shot_.aim.from.y);
   const float reach = flown > 0 ? shot_.range / flown : shot_.most_range_factor;
   UnitApply_Attack = Round(UnitApply_Attack * Clamp(reach, shot_.least_range_factor, shot_.most_range_factor));
-  if (auto* spark = BattlePools::List_BulletHit_Empty.Spawn<C_Battle_BulletHit>(AtDepth(here, kFieldDepth))) {
-    spark->BulletHitStart(shot_.id);
-  }
+  C_Battle_BulletHit::ShowAt(AtDepth(here, kFieldDepth), shot_.id);
   Script_AllyUnit->Unit_Damage(UnitApply_Attack);
 }
 

@@ -1,7 +1,6 @@
 // A projectile aimed at the mage. The battle keeps a small pool of them, though no kind of enemy shoots at present.
 #pragma once
 
-#include "attacks/parameters.h"
 #include "attacks/pooled_effect.h"
 
 namespace spelltide {

@@ -1,6 +1,4 @@
 // Enemies attack only by touch. The mage and his shield notice the contact and call in here.
-#include "battle/field.h"
-#include "battle/pools.h"
 #include "database/database.h"
 #include "enemies/enemy_explosion.h"
 #include "enemies/enemy_unit.h"
@@ -50,10 +48,7 @@ void C_Battle_EnemyUnit::BlowUp() {
 }
 
 void C_Battle_EnemyUnit::SetOffBlast(float damage, Color tint) {
-  const Vec3 here = AtDepth(object().position.xy(), kFieldDepth);
-  if (auto* blast = BattlePools::List_ExplosionEnemy_Empty.Spawn<C_Battle_EnemyExplosion>(here)) {
-    blast->ExplosionAttack(UnitBase_ExplosionID, damage, UnitApply_ExplosionArea, tint);
-  }
+  C_Battle_EnemyExplosion::SetOff(object().position.xy(), UnitBase_ExplosionID, damage, UnitApply_ExplosionArea, tint);
 }
 
 }  // namespace spelltide

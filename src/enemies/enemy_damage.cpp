@@ -1,6 +1,5 @@
 // Taking a hit, and the rage, wounds, stun and frost that can come with it.
 #include "attacks/sparks.h"
-#include "battle/pools.h"
 #include "database/database.h"
 #include "enemies/enemy_unit.h"
 #include "engine/random.h"
@@ -62,10 +61,7 @@ void C_Battle_EnemyUnit::ShowWounds() {
 void C_Battle_EnemyUnit::KillOutright() {
   Unit_Hp = 0;
   if (DB::AllyUnitVar_DeadlyBombON == 1) DetonateDeadRan = 100;
-  const Vec3 in_front = object().position + Vec3{0, 0, -0.001f};
-  if (auto* spark = BattlePools::List_BulletHit_Empty.Spawn<C_Battle_BulletHit>(in_front)) {
-    spark->BulletHitStart(BulletId::InstantKill);
-  }
+  C_Battle_BulletHit::ShowAt(object().position + Vec3{0, 0, -0.001f}, BulletId::InstantKill);
 }
 
 void C_Battle_EnemyUnit::Status_Stun(float seconds) {

@@ -1,5 +1,7 @@
 #include "enemies/enemy_explosion.h"
 
+#include "battle/field.h"
+#include "battle/pools.h"
 #include "database/assets.h"
 #include "player/ally_unit.h"
 #include "sound_controls/sound_manager.h"
@@ -16,6 +18,11 @@ constexpr Blast kBlasts[] = {{20, 1.075f}, {21, 0.75f}, {22, 0.95f}, {23, 1.35f}
 constexpr float kFrameTime = 0.075f;
 
 }  // namespace
+
+void C_Battle_EnemyExplosion::SetOff(Vec2 at, int explosion_id, float damage, float area, Color tint) {
+  auto* blast = BattlePools::List_ExplosionEnemy_Empty.Spawn<C_Battle_EnemyExplosion>(AtDepth(at, kFieldDepth));
+  if (blast) blast->ExplosionAttack(explosion_id, damage, area, tint);
+}
 
 void C_Battle_EnemyExplosion::ExplosionAttack(int explosion_id, float damage, float area, Color tint) {
   const Blast* blast = std::ranges::find(kBlasts, explosion_id, &Blast::id);

@@ -13,9 +13,12 @@ class C_Battle_EnemyExplosion : public PooledEffect {
   V_SoundManager* Script_SoundManager = nullptr;
   C_Battle_AllyUnit* Script_AllyUnit = nullptr;
 
+  // Starts a blast on the field at `at`, if the pool has one to spare.
+  static void SetOff(Vec2 at, int explosion_id, float damage, float area, Color tint = White());
+
   // The object has been placed and activated. `area` is in percent over the blast's own size. An id that is not one of
   // the enemies' sends the object straight back.
-  void ExplosionAttack(int explosion_id, float damage, float area, Color tint = White());
+  void ExplosionAttack(int explosion_id, float damage, float area, Color tint);
 
   void OnTouch(Object& other) override;
 

@@ -1,5 +1,6 @@
 #include "enemies/hazards.h"
 
+#include "attacks/pooled_effect.h"
 #include "battle/battle_manager.h"
 #include "enemies/kinds.h"
 #include "engine/random.h"
@@ -79,11 +80,10 @@ void PooledHazard::Appear(Frames frames, float hold) {
 
 // The frames come in any order, but never the same twice running.
 Routine PooledHazard::Unit_Action(Frames frames, float hold) {
-  for (int shown = Random::Int(0, frames.size());;) {
-    Motion_Unit->sprite = frames[shown];
+  for (int frame = kBlank;;) {
+    frame = AnotherFrame(frames.size(), frame);
+    Motion_Unit->sprite = frames[frame - 1];
     co_await Wait(hold);
-    const int other = Random::Int(0, frames.size() - 1);
-    shown = other < shown ? other : other + 1;
   }
 }
 

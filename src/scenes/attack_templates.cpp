@@ -111,14 +111,6 @@ Template Blast(const BattleScene& battle, const char* name, Pool& pool, BlastPar
   };
 }
 
-// For the pools that no spell draws on.
-Template Unused(const char* name) {
-  return [name](Object& root) {
-    root.SetName(name);
-    root.SetActive(false);
-  };
-}
-
 }  // namespace
 
 void BuildAttackTemplates(const BattleScene& battle) {
@@ -168,8 +160,15 @@ void BuildAttackTemplates(const BattleScene& battle) {
     root.SetName("Obj_BulletSmoke");
     root.Add<C_Battle_BulletSmoke>().Wire(P::List_BulletSmoke_Empty, root.Add<SpriteRenderer>());
   };
-  pools.Obj_BulletFire = Unused("Obj_BulletFire");
-  pools.Obj_FlameExplosion = Unused("Obj_FlameExplosion");
+  pools.Obj_BulletFire = [](Object& root) {
+    root.SetName("Obj_BulletFire");
+    root.Add<C_Battle_BulletFire>().Wire(P::List_BulletFire_Empty, root.Add<SpriteRenderer>());
+  };
+  // No spell draws on this pool.
+  pools.Obj_FlameExplosion = [](Object& root) {
+    root.SetName("Obj_FlameExplosion");
+    root.SetActive(false);
+  };
 }
 
 void BuildFlameZone(const BattleScene& battle, Object& zone) {

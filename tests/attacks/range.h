@@ -23,7 +23,7 @@ class RangeTest : public GameTest {
       &P::List_EnergyBullet_Empty, &P::List_SpiritBullet_Empty, &P::List_Tornado_Empty, &P::List_MeteorLand_Empty,
       &P::List_ExplosionAlly_Empty, &P::List_ExplosionAlly_Thunder_Empty, &P::List_ExplosionAlly_Meteor_Empty,
       &P::List_ExplosionAlly_Blizzard_Empty, &P::List_ExplosionAlly_Ghost_Empty, &P::List_IceNova_Empty,
-      &P::List_DestroyField_Empty, &P::List_BulletHit_Empty, &P::List_BulletSmoke_Empty,
+      &P::List_DestroyField_Empty, &P::List_BulletHit_Empty, &P::List_BulletSmoke_Empty, &P::List_BulletFire_Empty,
   };
   // clang-format on
 

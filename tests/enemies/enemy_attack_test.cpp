@@ -11,8 +11,7 @@ using namespace unit_id;
 class EnemyAttackTest : public EnemyTest {
  protected:
   void Blast(int id, float area, Vec2 offset) {
-    const Vec3 at = AtDepth(MageAt() + offset, kFieldDepth);
-    Battle::List_ExplosionEnemy_Empty.Spawn<C_Battle_EnemyExplosion>(at)->ExplosionAttack(id, 100, area);
+    C_Battle_EnemyExplosion::SetOff(MageAt() + offset, id, 100, area);
   }
 
   C_Battle_EnemyBullet& Shoot(EnemyShot shot, Vec2 offset) {

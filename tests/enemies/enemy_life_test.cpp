@@ -177,5 +177,13 @@ TEST_F(EnemyTest, WoundsShrinkWeakenAndHastenItFromTheNextHitOn) {
   EXPECT_FLOAT_EQ(enemy.UnitApply_MoveSpeed, speed * 1.825f);
 }
 
+TEST_F(EnemyTest, AWoundedLookWithNoLifeToLoseKeepsASize) {
+  DB::EnemyUnitVar_HpMaxRatioD = 100;
+  Enemy& enemy = Spawn(kGlassWisp, {.traits = {Trait::WoundedLook}});
+  enemy.Unit_Damage({});
+  EXPECT_FALSE(enemy.Unit_IsLive);
+  EXPECT_GT(enemy.object().scale.x, 0);
+}
+
 }  // namespace
 }  // namespace spelltide
