@@ -65,7 +65,11 @@ class V_Ability_Manager : public Behaviour {
   Text* Text_AbilityFunction03_Effect = nullptr;
   Image* Img_AbilityFunction02_Portrait = nullptr;
   Image* Img_AbilityFunction03_Portrait = nullptr;
-  Image* Img_AbilityFunction03_Partner = nullptr;
+  std::array<Image*, 2> Img_AbilityFunction03_Ingredient{};
+
+  Family<int, 1, kMostOffers> AbilityReturn_ID;  // what was last skipped, to be left out of the next draw
+  int AbilityFunction_SelectID_1 = 0, AbilityFunction_SelectID_2 = 0;
+  int AbilityFunction_ApplyID = 0;  // what those two make
 
   // Gives at most one level a call, and none while a choice is open: the mana then waits in the stock.
   void ManaGain(float ManaNum);
@@ -115,10 +119,7 @@ class V_Ability_Manager : public Behaviour {
 
   Routine Fade_OUT(std::string Scene_PresentName, std::string Scene_PresentAddName);
 
-  std::vector<Object*> List_ObjAbility;             // the sheets of the open choice
-  std::array<int, kMostOffers> AbilityReturn_ID{};  // what was last skipped, to be left out of the next draw
-  int AbilityFunction_SelectID_1 = 0, AbilityFunction_SelectID_2 = 0;
-  int AbilityFunction_ApplyID = 0;  // what those two make
+  std::vector<Object*> List_ObjAbility;  // the sheets of the open choice
 };
 
 }  // namespace spelltide

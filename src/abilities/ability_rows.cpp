@@ -24,10 +24,16 @@ std::string Tagged(std::string_view color_tag, std::string_view text) {
   return std::string(color_tag).append(text).append("</color>");
 }
 
-std::string EffectLine(int id, int line) {
-  const Table& table = DB::Dictionary_Ability;
-  return Tagged(table.Text(id, col::kLineColors[line - 1]), table.Text(id, col::kLines[line - 1]));
+std::string Colored(std::string_view rgb, std::string_view text) {
+  return Tagged("<color=#" + std::string(rgb) + ">", text);
 }
+
+std::string OpenEffectLine(int id, int line) {
+  const Table& table = DB::Dictionary_Ability;
+  return table.Text(id, col::kLineColors[line - 1]) + table.Text(id, col::kLines[line - 1]);
+}
+
+std::string EffectLine(int id, int line) { return OpenEffectLine(id, line) + "</color>"; }
 
 void QueueHealForMaxLife(int id) {
   const Table& table = DB::Dictionary_Ability;

@@ -8,6 +8,9 @@
 
 namespace spelltide {
 
+// A mastered class shows the class's own portrait in this tint.
+inline constexpr Color kMasteredClassTint = Color::Bytes(230, 190, 190);
+
 std::string AbilityName(int id);
 bool IsSpell(int id);
 
@@ -16,7 +19,11 @@ Color AbilityHue(int id);
 
 // `text` between an opening tag such as "<color=#00FF00>" and its closing one.
 std::string Tagged(std::string_view color_tag, std::string_view text);
-// Effect line 1 to 5, in its colour.
+// The same by a colour's six hexadecimal digits.
+std::string Colored(std::string_view rgb, std::string_view text);
+
+// Effect line 1 to 5 in its colour: with the tag left open, so that a comma may follow in that colour, and closed.
+std::string OpenEffectLine(int id, int line);
 std::string EffectLine(int id, int line);
 
 // Taking a row that raises the maximum life heals by as much. The player's next rebuild pays this out.

@@ -33,7 +33,6 @@ constexpr Family<Color, 1, 6> kOptionTints{{
     Color::Bytes(151, 138, 255),  // duration and the rest
 }};
 constexpr Color kCompleteOptionTint = Color::Bytes(182, 182, 182);
-constexpr Color kMasteredClassTint = Color::Bytes(230, 190, 190);
 
 // By col::kCharacteristicLevels.
 constexpr int* kPendingCharacteristics[] = {&V_Ability_Manager::Ability_ChA_ID, &V_Ability_Manager::Ability_ChB_ID,

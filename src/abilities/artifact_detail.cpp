@@ -21,10 +21,9 @@ std::string EffectText(int id) {
   const int lines = std::min<int>(table.Int(id, col::kLineCount), std::size(col::kLines));
   std::string text;
   for (int line = 1; line <= lines; ++line) {
-    const std::string words = table.Text(id, col::kLines[line - 1]);
-    if (line == 2 && words == kOmittedLine) continue;
+    if (line == 2 && table.Text(id, col::kLines[line - 1]) == kOmittedLine) continue;
     if (line > 1) text += line == 3 ? "</color>\n" : ", </color>";
-    text += table.Text(id, col::kLineColors[line - 1]) + words;
+    text += OpenEffectLine(id, line);
   }
   return lines > 0 ? text + "</color>" : text;
 }

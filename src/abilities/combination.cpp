@@ -94,8 +94,9 @@ void V_Ability_Manager::ShowCombination() {
   std::string& effect = Text_AbilityFunction03_Effect->text = EffectLine(AbilityFunction_ApplyID, 1);
   for (int line = 2; line <= std::ssize(col::kLines); ++line)
     effect += "\n" + EffectLine(AbilityFunction_ApplyID, line);
-  Img_AbilityFunction03_Portrait->sprite = DB::SpriteList_AbilityPortrait[AbilityFunction_SelectID_1];
-  Img_AbilityFunction03_Partner->sprite = DB::SpriteList_AbilityPortrait[AbilityFunction_SelectID_2];
+  Img_AbilityFunction03_Portrait->sprite = DB::SpriteList_AbilityPortrait[AbilityFunction_ApplyID];
+  Img_AbilityFunction03_Ingredient[0]->sprite = DB::SpriteList_AbilityPortrait[AbilityFunction_SelectID_1];
+  Img_AbilityFunction03_Ingredient[1]->sprite = DB::SpriteList_AbilityPortrait[AbilityFunction_SelectID_2];
   ShowCombinationPanel(3);
 }
 

@@ -142,7 +142,7 @@ void V_Ability_Manager::OpenLevelUpChoice() {
   if (level <= kLastLevelWithoutHeal) RemoveFirst(candidates, row::kHealOffer);
   int count = std::clamp(DB::ApplyAbilityNum + FloorToInt(DB::AllyUnitVar_AbilitySelectNum), 0,
                          std::min(static_cast<int>(candidates.size()), kMostOffers));
-  ShapeCandidates(candidates, AbilityReturn_ID);
+  ShapeCandidates(candidates, AbilityReturn_ID.members);
 
   std::vector<int>& offers = DB::List_AbilitySelect;
   const int special = DrawSpecialOffer();
@@ -181,8 +181,7 @@ void V_Ability_Manager::Button_AbilityExit() {
   }
 
   AbilityReturn_ID = {};
-  for (int slot = 0; const int id : DB::List_AbilitySelect)
-    AbilityReturn_ID.at(slot++) = id <= row::kLastBasic ? id : 0;
+  for (int slot = 1; const int id : DB::List_AbilitySelect) AbilityReturn_ID[slot++] = id <= row::kLastBasic ? id : 0;
   ShowMana();
   Script_SoundManager->Click(Obj_ButtonAbilityExit);
   End_Ability();

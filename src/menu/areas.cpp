@@ -46,8 +46,7 @@ void A_MainMenuInformation::Area_Information(int PAreaID) {
   } else if (record == cell::kKillCount) {
     Text_AreaBestScore->text = fmt::format("최고 처치횟수 : {}", best);
   }
-  Text_AreaExplain->text =
-      fmt::format("{}\n{}\n{}", text(col::kAreaLines[0]), text(col::kAreaLines[1]), text(col::kAreaLines[2]));
+  Text_AreaExplain->text = table.Lines(PAreaID, col::kAreaLines);
 
   const int goal = table.Int(PAreaID, col::kAreaResults[2]), far_goal = table.Int(PAreaID, col::kAreaResults[3]);
   Img_AreaProgressBar_A->fill_amount = Share(best, goal);

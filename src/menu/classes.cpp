@@ -1,6 +1,7 @@
 // The class panel.
 #include <fmt/format.h>
 
+#include "abilities/ability_rows.h"
 #include "menu/display.h"
 #include "menu/entries.h"
 #include "sound_controls/sound_manager.h"
@@ -18,8 +19,8 @@ bool IsMastered(int class_id) { return Practice(class_id) >= 100; }
 std::string EffectText(int id) {
   const int lines = std::min(DB::Dictionary_Ability.Int(id, col::kLineCount), kMostLines);
   if (lines < 1) return "";
-  std::string text = "\n" + menu::EffectLine(id, 0);
-  for (int line = 1; line < lines; ++line) text += ",  </color>" + menu::EffectLine(id, line);
+  std::string text = "\n" + OpenEffectLine(id, 1);
+  for (int line = 2; line <= lines; ++line) text += ",  </color>" + OpenEffectLine(id, line);
   return text + "</color>";
 }
 
@@ -31,8 +32,8 @@ void V_Select_Class::Show(bool selected) {
   object().SetScale(selected ? 0.58f : kRestingScale);
   menu::Enable(&object(), obtained);
   Img_Portrait->sprite = DB::SpriteList_AbilityPortrait[id];
-  Img_Portrait->color = selected ? kSelected : IsMastered(id) ? Color::Bytes(230, 190, 190) : White();
-  Text_Name->text = DB::Dictionary_Ability.Text(id, col::kName);
+  Img_Portrait->color = selected ? kSelected : IsMastered(id) ? kMasteredClassTint : White();
+  Text_Name->text = AbilityName(id);
   Obj_Lock->SetActive(!obtained);
   Obj_Selected->SetActive(selected);
 }
@@ -74,15 +75,15 @@ void A_MainMenuInformation::Select_Class(int PSelectClassID) {
   menu::Enable(Obj_ButtonFieldArea_IN, any);
   Text_BattleStart->color = any ? Color{1, 0.5f, 0.25f} : menu::Grey(0.4f);
   if (any) return ShowSelectedClass();
-  Text_ClassName->text = menu::Colored("FFFFFF", DB::Label(col::kClassChoice, 1));
-  Text_ClassEffect->text = menu::Colored("FFFFFF", DB::Label(col::kClassChoice, 2));
+  Text_ClassName->text = Colored("FFFFFF", DB::Label(col::kClassChoice, 1));
+  Text_ClassEffect->text = Colored("FFFFFF", DB::Label(col::kClassChoice, 2));
   Text_ClassPractice->text = "";
 }
 
 void A_MainMenuInformation::ShowSelectedClass() {
   const int id = SelectClassID;
   SheetOf(id).Show(true);
-  Text_ClassName->text = DB::Dictionary_Ability.Text(id, col::kName);
+  Text_ClassName->text = AbilityName(id);
   Text_ClassName->color = kSelected;
   if (IsMastered(id)) {
     Text_ClassPractice->text = DB::Label(col::kClassChoice, 5);

@@ -2,22 +2,11 @@
 
 #include <fmt/format.h>
 
-#include "database/database.h"
-
 namespace spelltide::menu {
-
-std::string Colored(std::string_view rgb, std::string_view text) {
-  return fmt::format("<color=#{}>{}</color>", rgb, text);
-}
 
 std::string PointsText(int points) { return fmt::format("P {}", points); }
 
 std::string TimeText(int seconds) { return fmt::format("{:02} : {:02}", seconds / 60, seconds % 60); }
-
-std::string EffectLine(int ability, int line) {
-  return DB::Dictionary_Ability.Text(ability, col::kLineColors[line]) +
-         DB::Dictionary_Ability.Text(ability, col::kLines[line]);
-}
 
 void Enable(Object* button, bool enabled) { button->Get<Button>()->interactable = enabled; }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/text.h"
 #include "engine/ui.h"
@@ -11,13 +10,9 @@ namespace spelltide::menu {
 
 constexpr Color Grey(float shade) { return {shade, shade, shade}; }
 
-// `rgb` is six hexadecimal digits.
-std::string Colored(std::string_view rgb, std::string_view text);
 std::string PointsText(int points);
 // Minutes and seconds: "01 : 23".
 std::string TimeText(int seconds);
-// A line of an ability's description, with its colour tag left open.
-std::string EffectLine(int ability, int line);
 
 void Enable(Object* button, bool enabled);
 // Lights up a button that costs points, or greys and disables it.

@@ -1,4 +1,5 @@
 // The experiment subjects: bodies for the player, bought once and applied one at a time.
+#include "abilities/ability_rows.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 #include "sound_controls/sound_manager.h"
@@ -14,7 +15,7 @@ int PriceOf(int subject) { return DB::Dictionary_Ability.Int(row::kSubjectOffset
 
 std::string SelectLabel(int subject) {
   const bool applied = subject == DB::Game_ApplyExperimentID;
-  return menu::Colored(applied ? "FF7D7D" : "FFFFFF", DB::Label(col::kExperiment, applied ? 4 : 3)) + " ";
+  return Colored(applied ? "FF7D7D" : "FFFFFF", DB::Label(col::kExperiment, applied ? 4 : 3)) + " ";
 }
 
 }  // namespace

@@ -3,26 +3,21 @@
 
 #include <numeric>
 
+#include "abilities/ability_rows.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 
 namespace spelltide {
 namespace {
 
-std::string EntryText(int id) {
-  std::vector<std::string> lines;
-  for (const col::Name column : col::kJournalLines) lines.push_back(DB::Dictionary_Explain.Text(id, column));
-  return fmt::to_string(fmt::join(lines, "\n"));
-}
-
 // `area_code` is the area before the one that is opened.
 std::string RewardText(int area_code, int points) {
   std::string text;
   if (area_code >= 1 && area_code < row::kAreas) {
     const std::string name = DB::Dictionary_Explain.Text(area_code + 1, col::kAreaName);
-    text = menu::Colored("96FF32", DB::Label(col::kJournal, 4) + " : " + name + (area_code == 1 ? " " : "")) + "\n";
+    text = Colored("96FF32", DB::Label(col::kJournal, 4) + " : " + name + (area_code == 1 ? " " : "")) + "\n";
   }
-  if (points > 0) text += menu::Colored("50C8C8", fmt::format("{} +{}", DB::Label(col::kJournal, 5), points));
+  if (points > 0) text += Colored("50C8C8", fmt::format("{} +{}", DB::Label(col::kJournal, 5), points));
   return text;
 }
 
@@ -70,7 +65,7 @@ void A_MainMenuInformation::Button_JournalShow(Object* PObjJournal, int PJournal
   const int area_code = DB::Dictionary_Explain.Int(PJournalID, col::kJournalRewardArea);
   const int points = DB::Dictionary_Explain.Int(PJournalID, col::kJournalRewardPoints);
   Text_JournalName->text = DB::Dictionary_Explain.Text(PJournalID, col::kJournalName);
-  Text_JournalExplain->text = EntryText(PJournalID);
+  Text_JournalExplain->text = DB::Dictionary_Explain.Lines(PJournalID, col::kJournalLines);
   Text_JournalEffect->text = RewardText(area_code, points);
   Obj_JournalExplain->position = {0, area_code < 1 || points < 1 ? -290.0f : -315.0f, 0};  // under the rewards
   Img_JournalPortrait->sprite = DB::SpriteList_JournalPortrait[PJournalID];

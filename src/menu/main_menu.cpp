@@ -90,7 +90,7 @@ void A_MainMenuInformation::PlayTap() { Script_SoundManager->PlaySound(Sound::UI
 void A_MainMenuInformation::Save() { Script_GPGSManager->SaveLocalData(); }
 
 void A_MainMenuInformation::Update() {
-  if (Application::BackKeyPressed() && !leaving_) GoBack();
+  if (host().device.is_android && Application::BackKeyPressed() && !leaving_) GoBack();
 }
 
 void A_MainMenuInformation::GoBack() {

@@ -1,4 +1,5 @@
 // Research: points buy research points, which are placed on nodes and can be taken back freely.
+#include "abilities/ability_rows.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 #include "sound_controls/sound_manager.h"
@@ -22,7 +23,7 @@ bool CanRaise(int node) { return node != 0 && LevelOf(node) < kMaxNodeLevel && D
 bool CanLower(int node) { return node != 0 && LevelOf(node) >= 1; }
 
 std::string LevelMarks(int level) {
-  const auto mark = [](bool lit, std::string_view dot) { return menu::Colored(lit ? "FFFFC8" : "7D7D7D", dot) + " "; };
+  const auto mark = [](bool lit, std::string_view dot) { return Colored(lit ? "FFFFC8" : "7D7D7D", dot) + " "; };
   return mark(level >= 1, "●") + mark(level >= 2, "  ●");
 }
 
@@ -31,8 +32,8 @@ std::string EffectText(int node) {
   const int id = node + (LevelOf(node) == 2 ? row::kResearchLevel2Offset : row::kResearchLevel1Offset);
   const int lines = DB::Dictionary_Ability.Int(id, col::kLineCount);
   std::string text;
-  if (lines >= 1) text += menu::EffectLine(id, 0) + "</color>";
-  if (lines >= 2) text += ",  " + menu::EffectLine(id, 1) + "</color>";
+  if (lines >= 1) text += EffectLine(id, 1);
+  if (lines >= 2) text += ",  " + EffectLine(id, 2);
   return text;
 }
 
@@ -72,7 +73,7 @@ void A_MainMenuInformation::SelectNode(int node) {
 void A_MainMenuInformation::ShowSelectedNode() {
   const int node = Select_ResearchID;
   PaintNode(node);
-  Text_ResearchName->text = DB::Dictionary_Ability.Text(row::kResearchLevel1Offset + node, col::kName);
+  Text_ResearchName->text = AbilityName(row::kResearchLevel1Offset + node);
   Text_ResearchLevel->text = LevelMarks(LevelOf(node));
   Text_ResearchEffect->text = EffectText(node);
   ShowAction(Obj_ButtonResearch_Select, Text_ButtonResearch_Select, CanRaise(node));
@@ -121,7 +122,7 @@ void A_MainMenuInformation::ShowResearchOffer() {
   Text_ResearchPurchase_Level_U->text = std::to_string(level + 1);
 
   if (level < kMaxResearchLevel) {
-    Text_ButtonResearchPurchase_IN->text = menu::Colored("32FF64", DB::Label(col::kResearch, 3));
+    Text_ButtonResearchPurchase_IN->text = Colored("32FF64", DB::Label(col::kResearch, 3));
     Text_ResearchPurchase_Cost->text = menu::PointsText(Select_ResearchCost);
     menu::ShowPrice(Obj_ButtonResearchPurchase_Select, Text_ResearchPurchase_Explain, Text_ResearchPurchase_Cost,
                     DB::Game_Point >= Select_ResearchCost);
@@ -131,7 +132,7 @@ void A_MainMenuInformation::ShowResearchOffer() {
   const std::string complete = DB::Label(col::kResearch, 4);
   menu::Enable(Obj_ButtonResearchPurchase_Select, false);
   menu::Enable(Obj_ButtonResearchPurchase_IN, false);
-  Text_ButtonResearchPurchase_IN->text = menu::Colored("FF6464", complete + " ") + " ";
+  Text_ButtonResearchPurchase_IN->text = Colored("FF6464", complete + " ") + " ";
   Text_ResearchPurchase_Explain->text = complete;
   Text_ResearchPurchase_Explain->color = {1, 0.4f, 0.4f};
   Text_ResearchPurchase_Cost->text = "";

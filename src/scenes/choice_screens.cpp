@@ -41,11 +41,11 @@ void BuildAbilityChoice(Object& layer, V_Ability_Manager& manager) {
   Object& field = AddGroup(canvas, "Obj_FieldAbility");
   manager.Obj_FieldAbility = &field;
   manager.Obj_AbilityTitle = &AddTitleDress(field, "Obj_AbilityTitle", kTitleY, palette::kTide);
-  manager.Text_CharacterLevel =
-      &AddLabel(*manager.Obj_AbilityTitle, "Text_CharacterLevel", {0, kTitleY - 88}, {500, 44}, korean ? 28 : 32);
+  Object& level_line = AddGroup(*manager.Obj_AbilityTitle, "Obj_AbilityCharacterLevel");
+  manager.Text_CharacterLevel = &AddLabel(level_line, "Text_CharacterLevel", {0, kTitleY - 88}, {500, 44}, korean ? 28 : 32);
   manager.Obj_AbilityChTitle = &AddTitleDress(field, "Obj_AbilityChTitle", kTitleY, Color::Hex(0x40FF70));
-  manager.Text_AbilityChExplain =
-      &AddLabel(*manager.Obj_AbilityChTitle, "Text_AbilityChExplain", {0, kTitleY - 86}, {500, 46}, korean ? 30 : 34);
+  Object& spell_line = AddGroup(*manager.Obj_AbilityChTitle, "Obj_AbilityChExplain");
+  manager.Text_AbilityChExplain = &AddLabel(spell_line, "Text_AbilityChExplain", {0, kTitleY - 86}, {500, 46}, korean ? 30 : 34);
   manager.Text_AbilityTitle = &AddLabel(field, "Text_AbilityTitle", {0, kTitleY + 4}, {620, 96}, korean ? 62 : 72);
 
   manager.Obj_ButtonAbilityExit = &AddButton(field, "Obj_ButtonAbilityExit", {}, {440, 70}, korean ? 24 : 28,
@@ -107,8 +107,9 @@ void BuildCombinationPanel(Object& screen, V_Ability_Manager& manager) {
   manager.Img_AbilityFunction03_Portrait = AddCombinationState(panel, 3, palette::kTide, manager).portrait;
   manager.Text_AbilityFunction03_Name = add_name(3, "Text_AbilityFunction03_Name");
   Object& result = *manager.Field_AbilityFunction[3];
-  manager.Img_AbilityFunction03_Partner =
-      AddPortraitRing(result, "Img_AbilityFunction03_Partner", {88, 58}, 84, palette::kTide).portrait;
+  manager.Img_AbilityFunction03_Ingredient = {
+      AddPortraitRing(result, "FirstIngredient", {-190, 112}, 96, palette::kGold).portrait,
+      AddPortraitRing(result, "SecondIngredient", {190, 112}, 96, palette::kGold).portrait};
   manager.Text_AbilityFunction03_Explain =
       &AddLabel(result, "Text_AbilityFunction03_Explain", {0, -62}, {560, 32}, korean ? 20 : 24, palette::kTide);
   manager.Text_AbilityFunction03_Effect =
