@@ -16,12 +16,12 @@ bool IsListed(int id) {
 }  // namespace
 
 void V_AbilityShow::Button_AbilityShow_IN() {
-  Script_SoundManager->Click(Obj_ButtonAbilityShow_IN);
+  Script_SoundManager->Click(Obj_Button_AbilityShow_IN);
   Show_AbilityInformation();
 }
 
 void V_AbilityShow::Button_AbilityShow_IN_Death() {
-  Script_SoundManager->Click(Obj_ButtonAbilityShow_IN_Death);
+  Script_SoundManager->Click(Obj_Button_AbilityShow_IN_Death);
   Show_AbilityInformation();
 }
 

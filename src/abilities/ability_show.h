@@ -16,8 +16,8 @@ class V_AbilityShow : public Behaviour {
   Object* Obj_FieldAbilityShow = nullptr;
   Object* Obj_FieldAbilityContent = nullptr;
   Object* Obj_FieldAbility = nullptr;
-  Object* Obj_ButtonAbilityShow_IN = nullptr;
-  Object* Obj_ButtonAbilityShow_IN_Death = nullptr;
+  Object* Obj_Button_AbilityShow_IN = nullptr;
+  Object* Obj_Button_AbilityShow_IN_Death = nullptr;
   Object* Obj_ButtonAbilityShow_OUT = nullptr;
 
   void Button_AbilityShow_IN();

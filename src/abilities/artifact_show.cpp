@@ -7,12 +7,12 @@
 namespace spelltide {
 
 void V_ArtifactShow::Button_ArtifactShow_IN() {
-  Script_SoundManager->Click(Obj_ButtonArtifactShow_IN);
+  Script_SoundManager->Click(Obj_Button_ArtifactShow_IN);
   Show_ArtifactInformation();
 }
 
 void V_ArtifactShow::Button_ArtifactShow_IN_Death() {
-  Script_SoundManager->Click(Obj_ButtonArtifactShow_IN_Death);
+  Script_SoundManager->Click(Obj_Button_ArtifactShow_IN_Death);
   Show_ArtifactInformation();
 }
 

@@ -19,8 +19,8 @@ class V_ArtifactShow : public Behaviour {
   Object* Obj_FieldArtifactDetailA = nullptr;
   ArtifactDetail ArtifactDetailB;  // read-only
   EquipmentSheets Obj_Artifact_Equip;
-  Object* Obj_ButtonArtifactShow_IN = nullptr;
-  Object* Obj_ButtonArtifactShow_IN_Death = nullptr;
+  Object* Obj_Button_ArtifactShow_IN = nullptr;
+  Object* Obj_Button_ArtifactShow_IN_Death = nullptr;
   Object* Obj_Button_ArtifactShow_OUT = nullptr;
   Object* Obj_Button_ArtifactDetailB_OUT = nullptr;
 

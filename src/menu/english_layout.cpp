@@ -45,6 +45,7 @@ void A_MainMenuInformation::ApplyEnglishLayout() {
 
   const std::pair<Text*, int> font_sizes[] = {
       {Text_JournalExplain, 24},
+      {Text_ArtifactDetail_Effect, 20},
       {Array_TextLanguage_AutoSave[3], 50},
       {Array_TextLanguage_AutoSave[4], 50},
       {Text_AreaName, 42},

@@ -114,7 +114,7 @@ struct BookPanel {
   Family<Object*, 1, 4> Obj_FieldBook_Content;  // what slides behind it
   Family<Object*, 1, 4> Obj_FieldBook_Entries;  // the entries' parent, in the content
   Object* Obj_FieldBook_ArtifactZeroExplain = nullptr;
-  Text* Text_BookArifactNum = nullptr;
+  Text *Text_BookArifactNum = nullptr, *Text_ArtifactDetail_Effect = nullptr;
   Template Obj_Ability, Obj_Artifact;
   TextGroup Array_TextLanguage_Book{};
 };

@@ -5,6 +5,7 @@
 #include "abilities/artifact_manager.h"
 #include "abilities/artifact_show.h"
 #include "database/database.h"
+#include "menu/main_menu.h"
 #include "scenes/flourishes.h"
 #include "scenes/menu_scene.h"
 
@@ -134,7 +135,7 @@ ArtifactDetail AddArtifactDescription(Object& screen, const std::string& stem, f
       .Obj_Panel = &screen,
       .Text_Name = &AddLabel(screen, "Text_" + stem + "_Name", {0, y - 154}, {540, 58}, korean ? 38 : 44),
       .Text_Grade = &AddLabel(screen, "Text_" + stem + "_Grade", {0, y - 198}, {300, 34}, korean ? 22 : 26),
-      .Text_Effect = &AddParagraph(screen, "Text_" + stem + "_Effect", {0, y - 256}, {550, 76}, korean ? 22 : 20),
+      .Text_Effect = &AddParagraph(screen, "Text_" + stem + "_Effect", {0, y - 256}, {570, 76}, korean ? 22 : 24),
       .Img_Portrait = picture.portrait,
       .Img_Accent = {&sigil, picture.halo, picture.ring},
   };
@@ -169,6 +170,7 @@ void BuildMenuAbilities(const MenuScene& menu) {
   menu.artifacts->Script_SoundManager = menu.sound;
   menu.artifact_show->Script_SoundManager = menu.sound;
   AddArtifactDetail(*menu.panels, *menu.artifact_show);
+  menu.menu->Text_ArtifactDetail_Effect = menu.artifact_show->ArtifactDetailB.Text_Effect;
 
   menu.abilities->Img_Fade = &AddCover(*menu.covers, "Obj_Fade", Black(0));
   menu.abilities->Img_Fade->object().SetActive(false);

@@ -31,8 +31,8 @@ void BuildViewButtons(const BattleScene& battle, Object& pause) {
                                 [view = battle.artifact_show] { view->Button_ArtifactShow_IN(); });
   LabelOf(abilities).text = DB::Label(col::kBattleInformation, 1);
   LabelOf(artifacts).text = DB::Label(col::kBattleInformation, 2);
-  battle.ability_show->Obj_ButtonAbilityShow_IN = &abilities;
-  battle.artifact_show->Obj_ButtonArtifactShow_IN = &artifacts;
+  battle.ability_show->Obj_Button_AbilityShow_IN = &abilities;
+  battle.artifact_show->Obj_Button_ArtifactShow_IN = &artifacts;
 }
 
 void BuildPausePanel(const BattleScene& battle) {

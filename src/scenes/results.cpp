@@ -145,10 +145,10 @@ void BuildResultScreen(const BattleScene& battle) {
   BuildEpitaph(screen, manager);
   BuildFigures(screen, manager);
 
-  manager.Obj_ButtonAbilityShow_IN = battle.ability_show->Obj_ButtonAbilityShow_IN_Death =
+  manager.Obj_ButtonAbilityShow_IN = battle.ability_show->Obj_Button_AbilityShow_IN_Death =
       &AddViewButton(screen, "Obj_Button_AbilityShow_IN_Death", "Text_DeathAbilityInf", 1, -166,
                      [view = battle.ability_show] { view->Button_AbilityShow_IN_Death(); });
-  manager.Obj_ButtonArtifactShow_IN = battle.artifact_show->Obj_ButtonArtifactShow_IN_Death =
+  manager.Obj_ButtonArtifactShow_IN = battle.artifact_show->Obj_Button_ArtifactShow_IN_Death =
       &AddViewButton(screen, "Obj_Button_ArtifactShow_IN_Death", "Text_DeathArtifactInf", 2, 166,
                      [view = battle.artifact_show] { view->Button_ArtifactShow_IN_Death(); });
   manager.Obj_ButtonEnd = &AddContinueButton(screen, "Obj_ButtonEnd", [&manager] { manager.Button_SceneMove(); });

@@ -281,6 +281,25 @@ TEST_F(CombinationTest, OnlyPartnersCanBePressedAndPicksCanBeTakenBack) {
   EXPECT_THAT(C_Battle_Manager::List_AbilityFunction_MasterID, ElementsAre(16, 18));
 }
 
+TEST_F(CombinationTest, AFusionThatReachesTheLastLevelFillsTheBarForGood) {
+  V_Ability_Manager::RecordMastery(DB::List_AbilityFunction01[0]);
+  V_Ability_Manager::RecordMastery(DB::List_AbilityFunction02[0]);
+  DB::AllyUnitGlobal_Level = V_Ability_Manager::kLastLevel - 1;
+  LevelUp();
+  Pick(0);
+  PressSpell(DB::List_AbilityFunction01[0]);
+  PressSpell(DB::List_AbilityFunction02[0]);
+  EXPECT_NE(abilities().Img_ManaBar_Front->sprite, abilities().Sprite_ManaBar_Max);
+  Press("Obj_ButtonAbilityFunction_Decision");
+  EXPECT_EQ(abilities().Img_ManaBar_Front->sprite, abilities().Sprite_ManaBar_Max);
+}
+
+TEST_F(LevelUpTest, WithNoChoiceDueNothingOpensAndPlayGoesOn) {
+  abilities().Create_Ability();
+  EXPECT_FALSE(abilities().Obj_CanvasAbility->active());
+  EXPECT_EQ(Time::scale, 1);
+}
+
 TEST_F(CombinationTest, ADeclinedOfferReturnsAfterFivePicks) {
   V_Ability_Manager::RecordMastery(DB::List_AbilityFunction01[0]);
   V_Ability_Manager::RecordMastery(DB::List_AbilityFunction02[0]);

@@ -30,7 +30,7 @@ class RandomTaps : public GameTest, public testing::WithParamInterface<int> {
   void BeginBattle() {
     EnterBattle();
     for (int spell = V_Ability_Manager::kFirstIngredient; spell <= V_Ability_Manager::kLastIngredient; ++spell) {
-      if (OneIn(2)) V_Ability_Manager::RecordMastery(spell);
+      if (!OneIn(4)) V_Ability_Manager::RecordMastery(spell);
     }
     DB::ApplyStartArtifactLevel = 1;
   }
@@ -44,6 +44,7 @@ class RandomTaps : public GameTest, public testing::WithParamInterface<int> {
       DB::ArtifactType = artifact_type::kFineChest;
       Find<V_Artifact_Manager>().Create_Artifact();
     } else {
+      V_Ability_Manager::AbilityFunction_DelayNum = 0;
       Find<V_Ability_Manager>().ManaGain(DB::AllyUnitGlobal_ManaCost * 1.4f);
     }
   }
@@ -61,6 +62,7 @@ class RandomTaps : public GameTest, public testing::WithParamInterface<int> {
     } else {
       game().Press(*buttons[random_() % buttons.size()]);
     }
+    Run(0.1f);  // no finger is quicker, and a revival takes that long to close the pause panel
   }
 
  private:

@@ -56,6 +56,15 @@ TEST_F(BattleChoice, AfterABattleTheMenuOpensOnceAtTheLastChoice) {
   EXPECT_TRUE(CanPress("Obj_ButtonFieldClass_IN"));
 }
 
+TEST_F(BattleChoice, StartingWithNoClassGoesBackToTheClasses) {
+  DB::Game_IsStartBattle = true;
+  DB::Game_BattleClassID = 7;  // not a class
+  Reenter();
+  Press({"Obj_ButtonAreaStart"});
+  EXPECT_THAT(DB::List_AllyAbilityLearn, testing::IsEmpty());
+  EXPECT_TRUE(CanPress("Obj_FieldClass/91"));
+}
+
 TEST_F(BattleChoice, TheHighestJournalEntryReachedBoundsTheAreas) {
   CompleteJournal(5);
   Reenter();

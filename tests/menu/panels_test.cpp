@@ -81,6 +81,13 @@ TEST_F(MenuTest, TheBackKeyClosesOnePanelAtATimeAndThenAsksToQuit) {
   EXPECT_TRUE(game().engine().quitting());
 }
 
+TEST_F(MenuTest, OnlyAndroidHasABackKey) {
+  options.adjust_host = [](Host& host) { host.device.is_android = false; };
+  Enter();
+  Do("back");
+  EXPECT_EQ(Get("Obj_CanvasGameExit"), false);
+}
+
 TEST_F(MenuTest, EachResearchPointCostsItsOwnPriceUpToTheLast) {
   Enter();
   Press({"Obj_ButtonFieldResearch_IN"});
