@@ -2,6 +2,7 @@
 // pages that follow only tell of it.
 #include <fmt/format.h>
 
+#include "abilities/ability_rows.h"
 #include "battle/battle_manager.h"
 #include "battle/rewards.h"
 #include "database/gpgs_manager.h"
@@ -18,12 +19,9 @@ constexpr int kFadeSteps = 20;
 bool CanPractise(int class_id) { return class_id >= row::kFirstClass && class_id <= row::kLastClass; }
 
 std::string DescribeClass(int class_id) {
-  const Table& table = DB::Dictionary_Ability;
-  const int count = std::min<int>(table.Int(class_id, col::kLineCount), std::size(col::kLines));
+  const int count = std::min<int>(DB::Dictionary_Ability.Int(class_id, col::kLineCount), std::size(col::kLines));
   std::string lines;
-  for (int line = 0; line < count; ++line) {
-    lines += table.Text(class_id, col::kLineColors[line]) + table.Text(class_id, col::kLines[line]) + "</color>\n";
-  }
+  for (int line = 1; line <= count; ++line) lines += EffectLine(class_id, line) + "\n";
   return lines;
 }
 

@@ -14,6 +14,8 @@ using Mage = C_Battle_AllyUnit;
 }  // namespace
 
 void C_Battle_Item::OnTouch(Object& other) {
+  // Items still fall behind the result screens. A chest opened there would stop the time that those screens run on.
+  if (!C_Battle_Manager::Battle_IsPlay) return;
   if (other.number() == object_name::kPickUp && Apply(object().number())) DestroyItem();
 }
 

@@ -88,7 +88,7 @@ void BuildEnding(Object& layer, C_Battle_Manager& manager) {
 }
 
 void BuildEpitaph(Object& screen, C_Battle_Manager& manager) {
-  AddImage(screen, "Embers", UiSprite("Glow"), {0, 430}, {1200, 760}, Color::Hex(0x5A0E06, 0.75f));
+  AddImage(screen, "Embers", UiSprite("Glow"), {0, 520}, {1200, 560}, Color::Hex(0x5A0E06, 0.75f));
   manager.Text_DeathTitle =
       &AddLabel(screen, "Text_DeathTitle", {0, 470}, {660, 140}, DB::IsKorean() ? 96 : 110, {1, 0, 0});
   manager.Text_DeathTitle->shadow = true;

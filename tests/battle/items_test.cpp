@@ -59,6 +59,13 @@ TEST_F(Items, AChestStaysUnderAnOpenLevelUp) {
   EXPECT_EQ(DB::Scene_PresentAdd, "Ability");
 }
 
+TEST_F(Items, AChestCannotStopTheScreensAfterTheBattle) {
+  manager().End_Battle();
+  EXPECT_FALSE(Offer(kChest));
+  Run(1);
+  EXPECT_TRUE(Try("press Obj_ButtonEnd"));
+}
+
 TEST_F(Items, PointCellsPayAtTheAreasRateAndShowTheLatest) {
   manager().BounsPointRate = 100;
   DB::AllyUnitVar_PointBonusRatio = 0;

@@ -218,6 +218,7 @@ TEST_F(Results, PracticeMastersAClassAndThenStops) {
 
 TEST_F(Results, TheEndingFollowsTheLastJournalPage) {
   constexpr int kLastEntry = 8;
+  Do("menu");  // the tables are read by then
   EnterEmptyField(Cell(kLastEntry, col::kJournalArea));
   DB::Array_JournalProgress[kLastEntry] = Cell(kLastEntry, col::kJournalGoalA) - 1;
   End(Cell(kLastEntry, col::kJournalGoalB) * 60, 1000000);

@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kSpecialArea = 6, kSpecialAreaFee = 1000;
 
+// The buttons that close what can lie over the pause panel and the result screen.
+constexpr const char* kClosers[] = {"Obj_ButtonGameExit_OUT", "Obj_Button_ArtifactDetailA_OUT",
+                                    "Obj_Button_ArtifactDetailB_OUT", "Obj_ButtonAbilityShow_OUT",
+                                    "Obj_ButtonArtifactShow_OUT"};
+
 bool IsShown(HeadlessGame& game, const std::string& path) {
   const Object* object = game.FindObject(path);
   return object && object->live();
@@ -74,7 +79,7 @@ void FinishBattle(HeadlessGame& game) {
   Bot bot(game);
   game.RunUntil("the result screens to end", 300, [&] {
     if (!InScene(game, scene_name::kBattleField)) return true;
-    for (const char* button : {"Obj_ButtonGameExit_OUT", "Obj_ButtonAbilityShow_OUT", "Obj_ButtonArtifactShow_OUT"}) {
+    for (const char* button : kClosers) {
       if (game.TryPress(button)) return false;
     }
     if (C_Battle_Manager::Battle_IsPlay) {
