@@ -13,6 +13,7 @@
 namespace spelltide {
 
 class Object;
+class Pool;
 class Scene;
 
 class Component {
@@ -145,6 +146,7 @@ class Object {
 
   Vec2 forward_{1, 0};
   Object* parent_ = nullptr;
+  const Pool* pool_ = nullptr;  // that it was made for
   float rotation_ = 0;
   int number_ = 0;
   bool active_ = true;

@@ -8,6 +8,7 @@ void Pool::Fill(const Template& build, int count, Object& parent, Vec3 at) {
   members_.clear();
   for (int i = 0; i < count; ++i) {
     members_.push_back(&parent.Instantiate(build, at));
+    members_.back()->pool_ = this;
     members_.back()->pooled_ = true;
   }
   ring_ = members_;
@@ -26,7 +27,7 @@ Object* Pool::Take() {
 
 void Pool::Return(Object& object) {
   if (object.pooled_) return;
-  if (size_ == static_cast<int>(ring_.size())) throw std::logic_error("an object was returned to a pool not its own");
+  if (object.pool_ != this) throw std::logic_error("an object was returned to a pool not its own");
   object.pooled_ = true;
   ring_[(front_ + size_++) % ring_.size()] = &object;
 }

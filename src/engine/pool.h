@@ -34,6 +34,8 @@ class Pool {
   // Every object the pool was filled with, waiting or not.
   const std::vector<Object*>& members() const { return members_; }
   static bool IsWaiting(const Object& object) { return object.pooled_; }
+  // Whether it belongs to some pool and has been taken from it.
+  static bool IsOut(const Object& object) { return object.pool_ && !object.pooled_; }
 
  private:
   std::vector<Object*> members_;

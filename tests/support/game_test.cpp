@@ -1,8 +1,5 @@
 #include "support/game_test.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "abilities/ability_manager.h"
 #include "battle/battle_manager.h"
 #include "driver/errands.h"
@@ -12,9 +9,7 @@
 namespace spelltide {
 
 GameTest::GameTest() {
-  std::string directory = std::filesystem::temp_directory_path() / "spelltide-test-XXXXXX";
-  if (!mkdtemp(directory.data())) throw std::runtime_error("cannot make " + directory);
-  options.data_directory = scratch_ = directory;
+  options.data_directory = scratch_.path();
   options.resources_directory = SPELLTIDE_RESOURCES;
   RedirectLog([this](std::string_view message) { log.emplace_back(message); });
 }
@@ -22,7 +17,6 @@ GameTest::GameTest() {
 GameTest::~GameTest() {
   player_.reset();
   RedirectLog({});
-  std::filesystem::remove_all(scratch_);
 }
 
 void GameTest::Restart() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/player.h"
+#include "driver/scratch_directory.h"
 #include "engine/scene.h"
 
 namespace spelltide {
@@ -47,7 +48,7 @@ class GameTest : public ::testing::Test {
  private:
   ScriptPlayer& player();
 
-  std::string scratch_;
+  ScratchDirectory scratch_;
   std::unique_ptr<ScriptPlayer> player_;
 };
 

@@ -1,5 +1,7 @@
 #include "driver/errands.h"
 
+#include "abilities/ability_manager.h"
+#include "abilities/ability_rows.h"
 #include "battle/battle_manager.h"
 #include "database/gpgs_manager.h"
 #include "driver/bot.h"
@@ -71,6 +73,24 @@ void StartBattle(HeadlessGame& game, int class_id, int area) {
 void AwaitBattle(HeadlessGame& game) {
   game.RunUntil("the battle to open", 30,
                 [&] { return InScene(game, scene_name::kBattleField) && game.The<C_Battle_Manager>().StartStopGame; });
+}
+
+void Learn(HeadlessGame& game, int id) {
+  game.The<C_Battle_Manager>();
+  if (id < 1 || id >= DB::Dictionary_Ability.size()) throw std::runtime_error("the ability table has no such row");
+  DB::List_AllyAbilityLearn.push_back(id);
+  RemoveFirst(DB::List_AllyAbilityCorePossible, id);
+  if (RemoveFirst(DB::List_AllyAbilityPossible, id) && IsSpell(id) && !Contains(DB::List_AllyAbilityPossible, id)) {
+    V_Ability_Manager::RecordMastery(id);
+  }
+  game.The<V_Ability_Manager>().AbilityStatApply(V_Ability_Manager::ApplyType::AfterChoice);
+}
+
+void LearnEverySpell(HeadlessGame& game) {
+  for (const int id : DB::AbilityRows(1, row::kBasicCount)) {
+    const int levels = IsSpell(id) ? DB::Dictionary_Ability.Int(id, col::kMaxLevel) : 0;
+    while (std::ranges::count(DB::List_AllyAbilityLearn, id) < levels) Learn(game, id);
+  }
 }
 
 void FinishBattle(HeadlessGame& game) {

@@ -11,6 +11,10 @@ void ReachMenu(HeadlessGame& game);
 void StartBattle(HeadlessGame& game, int class_id, int area);
 // Runs until the battle scene is up and pausing is allowed.
 void AwaitBattle(HeadlessGame& game);
+// Adds the row to the learned list and applies it as a choice would.
+void Learn(HeadlessGame& game, int id);
+// All nineteen spells, each to its highest level.
+void LearnEverySpell(HeadlessGame& game);
 // Gives up if the battle still runs, then goes through every result screen to the menu.
 void FinishBattle(HeadlessGame& game);
 

@@ -8,8 +8,6 @@ namespace {
 constexpr Vec2 kThumbRest{360, 330};  // where a floating stick is taken hold of
 constexpr float kStickThrow = 100;
 
-Vec2 CentreOf(const Object& object) { return object.WorldPose().At(object.rect().centre()); }
-
 // Nearest first, and a shown one before any hidden one.
 Object* FindBelow(const Object& top, std::string_view name) {
   Object* hidden = nullptr;
@@ -29,6 +27,8 @@ bool IsWithin(const Object* object, const Object& top) {
 }
 
 }  // namespace
+
+Vec2 CentreOf(const Object& object) { return object.WorldPose().At(object.rect().centre()); }
 
 Object* HeadlessGame::FindObject(const std::string& path) {
   std::size_t end = path.find('/');
@@ -78,10 +78,9 @@ std::vector<Object*> HeadlessGame::Pressable(const Object& under) {
   return found;
 }
 
-void HeadlessGame::Press(const std::string& path) {
-  const Object* object = FindObject(path);
-  if (!object) throw std::runtime_error("there is no " + path);
-  Press(*object);
+Object& HeadlessGame::ObjectAt(const std::string& path) {
+  if (Object* object = FindObject(path)) return *object;
+  throw std::runtime_error("there is no " + path);
 }
 
 void HeadlessGame::Press(const Object& object) {

@@ -24,6 +24,9 @@ struct DriverOptions {
   std::function<void(Host&)> adjust_host;
 };
 
+// On the screen, of an object on the canvas.
+Vec2 CentreOf(const Object& object);
+
 class HeadlessGame {
  public:
   struct Measurements {
@@ -51,12 +54,14 @@ class HeadlessGame {
 
   // By the name of a field or a path of object names; shown objects are preferred. Null if there is none.
   Object* FindObject(const std::string& path);
+  // The same, but throws if there is none.
+  Object& ObjectAt(const std::string& path);
   std::string PathOf(const Object& object);
   // Why a tap on the object's centre would not work it; empty if it would.
   std::string Obstacle(const Object& object);
   std::vector<Object*> Pressable(const Object& under);
   // A tap, then two frames. Throws if there is an obstacle.
-  void Press(const std::string& path);
+  void Press(const std::string& path) { Press(ObjectAt(path)); }
   void Press(const Object& object);
   bool TryPress(const std::string& path);
   void Tap(Vec2 position);

@@ -6,7 +6,6 @@
 #include <numeric>
 #include <sstream>
 
-#include "abilities/ability_manager.h"
 #include "battle/battle_manager.h"
 #include "driver/bot.h"
 #include "driver/codec.h"
@@ -93,21 +92,15 @@ json Set(HeadlessGame& game, Arguments& arguments) {
   return {};
 }
 
+json Where(HeadlessGame& game, Arguments& arguments) {
+  const Vec2 centre = CentreOf(game.ObjectAt(arguments.Word()));
+  return {RoundToInt(centre.x), RoundToInt(centre.y)};
+}
+
 json Buttons(HeadlessGame& game, Arguments&) {
   json paths = json::array();
   for (const Object* button : game.Pressable(game.scene().canvas())) paths.push_back(game.PathOf(*button));
   return paths;
-}
-
-json Learn(HeadlessGame& game, Arguments& arguments) {
-  const int id = arguments.Take<int>();
-  game.The<C_Battle_AllyUnit>();
-  if (id < 1 || id >= DB::Dictionary_Ability.size()) throw std::runtime_error("the ability table has no such row");
-  DB::List_AllyAbilityLearn.push_back(id);
-  RemoveFirst(DB::List_AllyAbilityPossible, id);
-  RemoveFirst(DB::List_AllyAbilityCorePossible, id);
-  game.The<V_Ability_Manager>().AbilityStatApply(V_Ability_Manager::ApplyType::AfterChoice);
-  return {};
 }
 
 json Spawn(HeadlessGame& game, Arguments& arguments) {
@@ -205,6 +198,7 @@ const std::map<std::string, Command> kCommands = {
     {"wheel", Action([](HeadlessGame& game, Arguments& in) {
        Signal(game, {InputEvent::Kind::Wheel, kScreenSize * 0.5f, in.Take<float>()});
      })},
+    {"where", Where},
     {"buttons", Buttons},
     {"stick", Action([](HeadlessGame& game, Arguments& in) { game.HoldStick(in.Point()); })},
     {"back", Action([](HeadlessGame& game, Arguments&) { Signal(game, {InputEvent::Kind::BackKey}); })},
@@ -218,7 +212,7 @@ const std::map<std::string, Command> kCommands = {
        StartBattle(game, class_id, in.Take<int>());
      })},
     {"rebuild", Action([](HeadlessGame& game, Arguments&) { game.The<C_Battle_AllyUnit>().StartInformation(); })},
-    {"learn", Learn},
+    {"learn", Action([](HeadlessGame& game, Arguments& in) { Learn(game, in.Take<int>()); })},
     {"spawn", Spawn},
     {"enemies", Enemies},
     {"invincible", Invincible},
