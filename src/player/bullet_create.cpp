@@ -82,15 +82,21 @@ struct Spell {
   Value pierce = 999;
 };
 
-constexpr Spell kMagicBullet{&P::List_BulletAlly_Empty, &S::UnitApply_MagicBulletDamage, &S::UnitApply_MagicBulletSize, &S::UnitApply_MagicBulletMSpeed, &S::UnitApply_MagicBulletPierceNum};
-constexpr Spell kBomb{&P::List_BulletAlly_Empty, &S::UnitApply_BombDamage, &S::UnitApply_BombSize, &S::UnitApply_BombMSpeed, &S::UnitApply_BombPierceNum};
-constexpr Spell kOrbitingBomb{&P::List_BulletConstellationAlly_Empty, kBomb.damage, kBomb.size, kBomb.speed, kBomb.pierce};
+constexpr Spell kMagicBullet{&P::List_BulletAlly_Empty, &S::UnitApply_MagicBulletDamage, &S::UnitApply_MagicBulletSize,
+                             &S::UnitApply_MagicBulletMSpeed, &S::UnitApply_MagicBulletPierceNum};
+constexpr Spell kBomb{&P::List_BulletAlly_Empty, &S::UnitApply_BombDamage, &S::UnitApply_BombSize,
+                      &S::UnitApply_BombMSpeed, &S::UnitApply_BombPierceNum};
+constexpr Spell kOrbitingBomb{&P::List_BulletConstellationAlly_Empty, kBomb.damage, kBomb.size, kBomb.speed,
+                              kBomb.pierce};
 constexpr Spell kPiercingBomb{kBomb.pool, kBomb.damage, kBomb.size, kBomb.speed};
 constexpr Spell kBolt{&P::List_BulletElectric_Empty, &S::UnitApply_ElectricDamage, &S::UnitApply_ElectricSize};
 constexpr Spell kWave{&P::List_BulletTsunami_Empty, &S::UnitApply_TsunamiDamage, &S::UnitApply_TsunamiSize};
-constexpr Spell kFlame{&P::List_Incinerate_Empty, &S::UnitApply_IncinerateDamage, &S::UnitApply_IncinerateSize, &S::UnitApply_IncinerateBSpeed};
-constexpr Spell kEnergyBall{&P::List_EnergyBullet_Empty, &S::UnitApply_EnergyBulletDamage, &S::UnitApply_EnergyBulletSize, &S::UnitApply_EnergyBulletMSpeed};
-constexpr Spell kSpiritShot{&P::List_SpiritBullet_Empty, &S::UnitApply_SpiritDamage, &S::UnitApply_SpiritBulletSize, &S::UnitApply_SpiritBulletMSpeed};
+constexpr Spell kFlame{&P::List_Incinerate_Empty, &S::UnitApply_IncinerateDamage, &S::UnitApply_IncinerateSize,
+                       &S::UnitApply_IncinerateBSpeed};
+constexpr Spell kEnergyBall{&P::List_EnergyBullet_Empty, &S::UnitApply_EnergyBulletDamage,
+                            &S::UnitApply_EnergyBulletSize, &S::UnitApply_EnergyBulletMSpeed};
+constexpr Spell kSpiritShot{&P::List_SpiritBullet_Empty, &S::UnitApply_SpiritDamage, &S::UnitApply_SpiritBulletSize,
+                            &S::UnitApply_SpiritBulletMSpeed};
 
 struct Projectile {
   BulletId id;
@@ -103,8 +109,20 @@ struct Projectile {
 
 constexpr Projectile kProjectiles[] = {
     {MagicBullet, kMagicBullet, Launch::Staff, &S::UnitApply_MagicBulletAccuracyAim},
-    {FireBullet, kMagicBullet, Launch::Staff, &S::UnitApply_MagicBulletAccuracyAim, {}, {}, &S::UnitApply_FireBulletArea_A},
-    {Transcendence, kMagicBullet, Launch::Staff, &S::UnitApply_MagicBulletAccuracyAim, {}, {}, &S::UnitApply_FireBulletArea_A},
+    {FireBullet,
+     kMagicBullet,
+     Launch::Staff,
+     &S::UnitApply_MagicBulletAccuracyAim,
+     {},
+     {},
+     &S::UnitApply_FireBulletArea_A},
+    {Transcendence,
+     kMagicBullet,
+     Launch::Staff,
+     &S::UnitApply_MagicBulletAccuracyAim,
+     {},
+     {},
+     &S::UnitApply_FireBulletArea_A},
     {Bomb, kBomb, Launch::Body, &S::UnitApply_BombAccuracyAim, {}, {}, &S::UnitApply_BombArea},
     {GreatBomb, kBomb, Launch::Body, &S::UnitApply_BombAccuracyAim, {}, {}, &S::UnitApply_BombArea},
     {Constellation, kOrbitingBomb, Launch::Orbit, &S::UnitApply_BombAccuracyAim, {}, {}, &S::UnitApply_BombArea},
@@ -182,11 +200,14 @@ struct BlastSpell {
   Value damage, area;
 };
 
-constexpr BlastSpell kThunder{&P::List_ExplosionAlly_Thunder_Empty, &S::UnitApply_ThunderDamage, &S::UnitApply_ThunderArea};
+constexpr BlastSpell kThunder{&P::List_ExplosionAlly_Thunder_Empty, &S::UnitApply_ThunderDamage,
+                              &S::UnitApply_ThunderArea};
 constexpr BlastSpell kMeteor{&P::List_ExplosionAlly_Meteor_Empty, &S::UnitApply_MeteorDamage, &S::UnitApply_MeteorArea};
-constexpr BlastSpell kShard{&P::List_ExplosionAlly_Blizzard_Empty, &S::UnitApply_BlizzardDamage, &S::UnitApply_BlizzardArea};
+constexpr BlastSpell kShard{&P::List_ExplosionAlly_Blizzard_Empty, &S::UnitApply_BlizzardDamage,
+                            &S::UnitApply_BlizzardArea};
 constexpr BlastSpell kNova{&P::List_IceNova_Empty, &S::UnitApply_IceNovaDamage, &S::UnitApply_IceNovaArea};
-constexpr BlastSpell kReprisal{&P::List_DestroyField_Empty, &S::UnitApply_DestroyFieldDamage, &S::UnitApply_DestroyFieldArea};
+constexpr BlastSpell kReprisal{&P::List_DestroyField_Empty, &S::UnitApply_DestroyFieldDamage,
+                               &S::UnitApply_DestroyFieldArea};
 constexpr BlastSpell kGhost{&P::List_ExplosionAlly_Ghost_Empty, {}, &S::UnitApply_GhostExplosionArea};
 
 struct Blast {
@@ -294,11 +315,12 @@ void CreateVoidTornado(const Cast& cast) {
 }
 
 void CreateLava(const Cast& cast) {
-  constexpr int kLavaGround = 4;
   const Vec2 place = cast.origin.xy() + PointWithin({3.3f, 5.5f});
   const float depth = kGroundDepth + 0.02f + DepthJitter();
   auto* ground = cast.Place<C_Battle_AllyMeteorLand>(P::List_MeteorLand_Empty, AtDepth(place, depth));
-  if (ground) ground->Start_MeteorLand(S::UnitApply_MeteorLandDamage, S::UnitApply_MeteorLandSize, kLavaGround);
+  if (ground)
+    ground->Start_MeteorLand(S::UnitApply_MeteorLandDamage, S::UnitApply_MeteorLandSize,
+                             C_Battle_AllyMeteorLand::kLava);
 }
 
 // A table's rows by id, with null for the ids that it lacks.
