@@ -17,8 +17,8 @@ inline float TargetingMeasure(Vec2 shooter, const Object& enemy) {
   return std::abs(shooter.x - enemy.position.x) + std::abs(shooter.y - enemy.position.y) + enemy.position.z;
 }
 
-// The live enemy of least measure, the earliest of equals; null if there is none within `range`. One pass over them all.
-// Enemies are pooled, so the result may be kept: a dead one stays where it fell.
+// The live enemy of least measure, the earliest of equals; null if there is none within `range`. One pass over them
+// all. Enemies are pooled, so the result may be kept: a dead one stays where it fell.
 const Object* NearestEnemy(const Object& shooter, float range);
 
 // A random point no further than `reach` from the origin on each axis.

@@ -17,6 +17,9 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
  public:
   enum class DamageType { Contact = 0, Explosion = 1 };
 
+  static constexpr int SoundEffect_Death = 1;
+  static constexpr float UnitDeathMotionDelay = 0.15f;
+
   static inline bool Unit_IsLive = false, IsDivine = false, IsGhostProgress = false;
   static inline int Unit_IsArise = 0;   // 1 once he has risen in this battle
   static inline int ShieldFirstON = 0;  // 1 once the shield has been raised in this run
@@ -25,7 +28,8 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   static inline float ApplyShieldHpRegenPlus = 0;
 
   float Unit_RemainHpRatio = 0, ApplyHurtAlpha = 0, ApplyUnitSpriteAlpha = 1;
-  float DivineTime = 0;  // seconds of protection left
+  float DivineTime = 0;      // seconds of protection left
+  int Unit_CoolTimeNum = 0;  // cooldown bars shown, not counting the divine one
   bool IsFirstInformation = false, IsDeathDoor = false, IsBombDivineCoolTime = false;
 
   // Which routines have been started. A spell's flag stays set when a combination replaces its routine.
@@ -37,6 +41,8 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   bool IsFlare_P = false, IsEMP_P = false, IsThunderC_P = false, IsConstellation_P = false, IsDoppelganger_P = false;
   bool IsPyroblast_P = false, IsBlaze_P = false, IsMagicBlade_P = false, IsVoid_P = false, IsLava_P = false;
   bool IsFireRing_P = false, IsFamiliar_P = false, IsNuclearFusion_P = false;
+  Family<bool, 1, kSpirits> IsSpirit_P;
+  Family<bool, 1, 2 * kSatellitesInRing> IsSatellite_P;
 
   int SatanConditionNum = 0;    // bomb volleys since the last scatter of bombs
   int Apply_IncinerateNum = 0;  // the flame's number in its burst
@@ -49,8 +55,8 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   // The rebuild. The modifiers must have been summed first.
   void StartInformation();
 
-  // Creates the attack, if `BulletID` has one and its pool is not empty. Each kind has its own rule for what it makes of
-  // `from` and `target`; only the frost wave reads `special`, as its direction.
+  // Creates the attack, if `BulletID` has one and its pool is not empty. Each kind has its own rule for what it makes
+  // of `from` and `target`; only the frost wave reads `special`, as its direction.
   void Bullet_Create(Object& from, BulletId BulletID, Vec2 target = {}, float special = 0);
   // The sound of a bolt jumping on, at most once in a tenth of a second.
   void ChainLightning_Sound() { Start(&C_Battle_AllyUnit::Play_ChainLightning_Sound); }
@@ -108,6 +114,7 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   // orbits.cpp
   void ControlSatellites();
   void BecomeNuclearFusion();
+  void ShowSatellite(int satellite, bool shown);
   void FormRing(int first, float radius, Spell rotation);
   Routine Play_SatelliteMid_Rotation();
   Routine Play_SatelliteMid_RotationBack();

@@ -3,6 +3,7 @@
 #include "player/combinations.h"
 
 #include "player/ally_unit.h"
+#include "player/formulas.h"
 
 namespace spelltide {
 
@@ -113,9 +114,9 @@ void C_Battle_AllyUnit::BecomeEmp() {
   BulletID_HeatBeam = BulletId::Emp;
   UnitApply_HeatBeamTime *= 0.142f;
   UnitApply_HeatBeamPSpeed *= 0.138f;
-  UnitApply_HeatBeamDamage =
-      SpellDamage(kHeatBeamDamage, DB::AllyUnitVar_HeatBeamDamageRatioU + DB::AllyUnitVar_HeatBeamSpeedRatioU,
-                  DB::AllyUnitVar_HeatBeamDamageRatioD + DB::AllyUnitVar_HeatBeamSpeedRatioD);
+  UnitApply_HeatBeamDamage = formula::Damage(
+      UnitBase_HeatBeamDamage, DB::AllyUnitVar_HeatBeamDamageRatioU + DB::AllyUnitVar_HeatBeamSpeedRatioU,
+      DB::AllyUnitVar_HeatBeamDamageRatioD + DB::AllyUnitVar_HeatBeamSpeedRatioD);
   if (Replace(IsEMP_P, &Self::Play_HeatBeam, &Self::Play_HeatBeam_EMP)) Stop(&Self::Play_HeatBeamMid_Rotation);
 }
 
@@ -124,9 +125,10 @@ void C_Battle_AllyUnit::BecomePyroblast() {
   const float larger = (DB::AllyUnitVar_BombSizeRatioU + DB::AllyUnitVar_BombAreaU) * 0.788f;
   const float smaller = (DB::AllyUnitVar_BombSizeRatioD + DB::AllyUnitVar_BombAreaD) * 0.788f;
   BulletID_Bomb = BulletId::Pyroblast;
-  UnitApply_BombDamage = SpellDamage(kBombDamage, DB::AllyUnitVar_BombDamageRatioU + UnitApply_BombPierceNum * 30,
-                                     DB::AllyUnitVar_BombDamageRatioD);
-  UnitApply_BombSize = AtLeast(Round(Down(smaller, 0.01f) * 100 * Up(larger)) * 0.01f, 0.1f);
+  UnitApply_BombDamage =
+      formula::Damage(UnitBase_BombDamage, DB::AllyUnitVar_BombDamageRatioU + UnitApply_BombPierceNum * 30,
+                      DB::AllyUnitVar_BombDamageRatioD);
+  UnitApply_BombSize = AtLeast(Round(Down(smaller, 0.01f) * UnitBase_BombSize * Up(larger)) * 0.01f, 0.1f);
   UnitApply_BombPSpeed *= 5;
   UnitApply_BombAccuracyAim = 900;
   Replace(IsPyroblast_P, &Self::Play_Bomb, &Self::Play_Pyroblast);
@@ -135,7 +137,7 @@ void C_Battle_AllyUnit::BecomePyroblast() {
 // One strike, the wider for each that it replaces.
 void C_Battle_AllyUnit::BecomeGreatThunder() {
   const float wider = DB::AllyUnitVar_ThunderAreaU + UnitApply_ThunderNum * 20;
-  const float area = 100 * Up(wider) * Down(DB::AllyUnitVar_ThunderAreaD) * UnitApply_MagicAreaRatio;
+  const float area = UnitBase_ThunderArea * Up(wider) * Down(DB::AllyUnitVar_ThunderAreaD) * UnitApply_MagicAreaRatio;
   BulletID_Thunder = BulletId::GreatThunder;
   UnitApply_ThunderArea = AtLeast(Round(area) * 0.01f, 0);
   UnitApply_ThunderDamage *= 4;
@@ -149,7 +151,8 @@ void C_Battle_AllyUnit::BecomeVoidTornado() {
   SoundID_TornadoCreate = 21;
   UnitApply_TornadoNum *= 2;
   UnitApply_TornadoPSpeed *= 0.5f;
-  VoidRotationSpeed = Clamp((1 + (kTornadoMoveSpeed * 0.1f - UnitApply_TornadoMoveSpeed) * 0.01f) * 0.029f, 0.02f, 0.05f);
+  VoidRotationSpeed =
+      Clamp((1 + (UnitBase_TornadoMoveSpeed * 0.1f - UnitApply_TornadoMoveSpeed) * 0.01f) * 0.029f, 0.02f, 0.05f);
   if (Replace(IsVoid_P, &Self::Play_Tornado, &Self::Play_Void)) Start(&Self::Play_VoidMid_Rotation);
 }
 

@@ -8,9 +8,6 @@
 namespace spelltide {
 namespace {
 
-constexpr int SoundEffect_Death = 1;
-constexpr float UnitDeathMotionDelay = 0.15f;
-
 struct Fall {
   float alpha, depth;
 };

@@ -107,7 +107,8 @@ void C_Battle_AllyUnit::Unit_ShieldDivine() { AddDivineTime(UnitApply_ShieldDTim
 void C_Battle_AllyUnit::Unit_AriseDivine() { AddDivineTime(kLongDivineTime * DivineFactor()); }
 
 void C_Battle_AllyUnit::Unit_ItemDivine() {
-  AddDivineTime(kLongDivineTime * (1 + (DB::AllyUnitVar_DivineTimeRatio + DB::AllyUnitVar_DivineItemTimeRatio) * 0.01f));
+  AddDivineTime(kLongDivineTime *
+                (1 + (DB::AllyUnitVar_DivineTimeRatio + DB::AllyUnitVar_DivineItemTimeRatio) * 0.01f));
 }
 
 void C_Battle_AllyUnit::Unit_BombDivine() {

@@ -40,14 +40,18 @@ void C_Battle_AllyUnit::FormRing(int first, float radius, Spell rotation) {
   const int count = static_cast<int>(UnitApply_SatelliteNum);
   if (count == 0) {
     Stop(rotation);
-  } else if (!Obj_UnitSatellite[first]->active()) {
+  } else if (!IsSatellite_P[first]) {
     Start(rotation);
   }
   for (int i = 0; i < kSatellitesInRing; ++i) {
-    Object& satellite = *Obj_UnitSatellite[first + i];
-    if (i < count) satellite.position = AtDepth(Direction(180 - 360.0f * i / count) * radius, 0);
-    satellite.SetActive(i < count);
+    if (i < count) Obj_UnitSatellite[first + i]->position = AtDepth(Direction(180 - 360.0f * i / count) * radius, 0);
+    ShowSatellite(first + i, i < count);
   }
+}
+
+void C_Battle_AllyUnit::ShowSatellite(int satellite, bool shown) {
+  IsSatellite_P[satellite] = shown;
+  Obj_UnitSatellite[satellite]->SetActive(shown);
 }
 
 // One satellite, the larger and the harder for each that went into it.
@@ -57,7 +61,7 @@ void C_Battle_AllyUnit::BecomeNuclearFusion() {
   ApplyID_Satellite = satellite_form::kSun;
   Satellite_AniDelay = 0.04f;
   UnitApply_SatelliteDamage = Round(UnitApply_SatelliteDamage * (1 + mass));
-  UnitApply_SatelliteSpeed = AtLeast(Up(DB::AllyUnitVar_SatelliteSpeedRatioD * 0.7f), 0) * kSatelliteSpeed *
+  UnitApply_SatelliteSpeed = AtLeast(Up(DB::AllyUnitVar_SatelliteSpeedRatioD * 0.7f), 0) * UnitBase_SatelliteSpeed *
                              ((100 - DB::AllyUnitVar_SatelliteSpeedRatioU * 0.7f) * 0.01f);
 
   Object& sun = *Obj_UnitSatellite[1];
@@ -65,7 +69,7 @@ void C_Battle_AllyUnit::BecomeNuclearFusion() {
   sun.SetScale(size);
   sun.position = {-2.55f - 0.35f * size, 0, 0};
   // Shown before its routine is started, which a hidden object would drop.
-  for (int i = 1; i <= kSatellitesInRing; ++i) Obj_UnitSatellite[i]->SetActive(i == 1);
+  for (int i = 1; i <= kSatellitesInRing; ++i) ShowSatellite(i, i == 1);
   if (Replace(IsNuclearFusion_P, &Self::Play_SatelliteMid_Rotation, &Self::Play_SatelliteMid_Rotation_NuclearFusion)) {
     sun.Get<C_Battle_AllyUnit_Satellite>()->Start_Satellite_AttackDelay();
   }

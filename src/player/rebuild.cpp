@@ -60,7 +60,7 @@ void C_Battle_AllyUnit::ShapeBody() {
   V_JoyStickController::UnitAlly_MoveSpeed = UnitApply_MoveSpeed;
 
   object().scene().orthographic_size = UnitApply_Vision;
-  Obj_Vision01->SetScale(std::max(UnitApply_Vision / kVision, 1.0f));
+  Obj_Vision01->SetScale(std::max(UnitApply_Vision / UnitBase_Vision, 1.0f));
   if (DB::Game_AreaID == kSandstormArea) Obj_Vision01->SetActive(true);
 
   // The camera keeps him in the middle of the screen, so the bar only has to stay clear of his feet.
@@ -186,11 +186,11 @@ void C_Battle_AllyUnit::ControlTimedBoons() {
 
 // A column with no gaps. The divine bar comes and goes, so it has the place below the others.
 void C_Battle_AllyUnit::ArrangeCooldownBars() {
-  int slot = 0;
+  Unit_CoolTimeNum = 0;
   for (Object* bar : {Obj_CooltimeBar_Armageddon, Obj_CooltimeBar_Ghost, Obj_CooltimeBar_Spring}) {
-    if (bar->active()) bar->position = CooldownSlot(slot++);
+    if (bar->active()) bar->position = CooldownSlot(Unit_CoolTimeNum++);
   }
-  Obj_CooltimeBar_Divine->position = CooldownSlot(slot);
+  Obj_CooltimeBar_Divine->position = CooldownSlot(Unit_CoolTimeNum);
 }
 
 }  // namespace spelltide

@@ -49,7 +49,7 @@ void C_Battle_AllyUnit::ControlSpirits() {
   if (UnitApply_Spirit_P == 0) UnitApply_SpiritNum = 0;
   if (UnitApply_SpiritNum > kSpirits) return;
 
-  const bool had_any = Obj_UnitSpirit[1]->active();
+  const bool had_any = IsSpirit_P[1];
   ShowSpirits(static_cast<int>(UnitApply_SpiritNum));
   if (UnitApply_SpiritNum == 0) {
     Stop(&Self::Play_Spirit_Attack);
@@ -77,10 +77,11 @@ void C_Battle_AllyUnit::ShowSpirits(int count) {
     body.position = AtDepth(shown ? PlaceOf(spirit, count) : Vec2{}, -1);
     if (!shown) {
       Stop(&Self::Play_Spirit_Motion, spirit);
-    } else if (!body.active()) {
+    } else if (!IsSpirit_P[spirit]) {
       SpriteRenderer_Spirit[spirit]->sprite = DB::SpriteList_UnitSpiritMotion[0][spirit_look_];
       Start(&Self::Play_Spirit_Motion, spirit);
     }
+    IsSpirit_P[spirit] = shown;
     body.SetActive(shown);
   }
 }

@@ -7,14 +7,11 @@
 #pragma once
 
 #include "attacks/parameters.h"
+#include "player/bases.h"
 
 namespace spelltide {
 
-struct AllyStats {
-  // Those base values that combinations work from again.
-  static constexpr float kBombDamage = 700, kHeatBeamDamage = 650;  // percent of the attack
-  static constexpr float kTornadoMoveSpeed = 20, kSatelliteSpeed = 0.031f, kVision = 6.8f;
-
+struct AllyStats : AllyBases {
   // The mage himself.
   static inline float UnitApply_Attack = 0, UnitApply_DeathAttackRan = 0;
   static inline float UnitApply_HpMax = 0, UnitApply_MoveSpeed = 0, UnitApply_Vision = 0;
@@ -107,7 +104,8 @@ struct AllyStats {
 
   float UnitApply_HeatBeam_P = 0, UnitApply_HeatBeamDamage = 0, UnitApply_HeatBeamSize = 0;
   float UnitApply_HeatBeamTime = 0;  // a fortieth of the beam's life
-  float UnitApply_HeatBeamSpeed = 0, UnitApply_HeatBeamSpeed_Angle = 0;  // seconds and degrees for each step of its sweep
+  float UnitApply_HeatBeamSpeed = 0,
+        UnitApply_HeatBeamSpeed_Angle = 0;  // seconds and degrees for each step of its sweep
   float UnitApply_HeatBeamPSpeed = 0, UnitApply_HeatBeamPSpeedResetRan = 0;
   int UnitApply_HeatBeamAttackNum = 0;
 
@@ -142,8 +140,8 @@ struct AllyStats {
   void ScaleDamages(float factor);
   void ScaleCooldowns(float factor);
 
-  // Life points for `base` percent of the attack, under a pair of modifiers.
-  static float SpellDamage(float base, float up, float down);
+ private:
+  void ComputeSpells();
 };
 
 }  // namespace spelltide

@@ -26,7 +26,10 @@ class Registry {
  private:
   template <class T>
   void Add(const char* name, T* field) {
-    if constexpr (!std::is_const_v<T> && !std::is_function_v<T>) {
+    if constexpr (std::is_const_v<T> && std::is_arithmetic_v<T>) {
+      static const Codec kReadOnly{.read = CodecOf<std::remove_const_t<T>>()->read};
+      statics.emplace(name, FieldRef{const_cast<std::remove_const_t<T>*>(field), &kReadOnly});
+    } else if constexpr (!std::is_const_v<T> && !std::is_function_v<T>) {
       statics.emplace(name, FieldRef{field, CodecOf<T>()});
       if (const auto restorer = CodecOf<T>()->restorer) restorers.push_back(restorer(field));
     }
