@@ -86,6 +86,32 @@ TEST_F(LifeTest, HeRisesThenRevivesThenDies) {
   EXPECT_FALSE(Mage::Unit_IsLive);
 }
 
+TEST_F(LifeTest, TheFinalDeathLeavesNothingOfHimOnScreen) {
+  Give({{"Ghost_P", 1}, {"SpringCoolTime", 1300}}, {Combination::Doppelganger});
+  C_Battle_Manager::IsRewardAdShow = 1;
+  Do("until IsGhostProgress true");
+  Kill();
+  Run(0.4f);
+  const auto effects = {mage().Obj_GhostEffectGround, mage().Obj_SpringGround_Back, mage().Obj_UnitDoppelganger[1]};
+  for (const Object* effect : effects) ASSERT_TRUE(effect->live()) << effect->name();
+  Run(0.1f);
+  for (const Object* effect : effects) EXPECT_FALSE(effect->live()) << effect->name();
+  EXPECT_EQ(mage().Img_HurtGround->color.a, 0);
+}
+
+TEST_F(LifeTest, ARechargeDoesNotQuickenTheShieldsFrames) {
+  Give({{"Shield_P", 1}});
+  Run(0.1f);
+  Find<Shield>().Start_Shield(1);
+  int changes = 0;
+  for (int frame = 0; frame < 66; ++frame) {
+    const Sprite* before = Find<Shield>().SpriteRenderer_Shield->sprite;
+    RunFrames(1);
+    changes += Find<Shield>().SpriteRenderer_Shield->sprite != before;
+  }
+  EXPECT_EQ(changes, 5);
+}
+
 TEST_F(LifeTest, TheShieldRechargesOnlyWhileAChargeIsMissing) {
   Give({{"Shield_P", 1}});
   EXPECT_EQ(LossFrom(100), 0);

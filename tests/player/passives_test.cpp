@@ -62,6 +62,24 @@ TEST_F(PassiveTest, TheCircleShortensCooldownsWhileItIsShown) {
   }
 }
 
+TEST_F(PassiveTest, APowerLostWhileItShowsDoesNotLinger) {
+  const struct {
+    std::string power, effect;
+    float grace;  // a ghost finishes his walk
+  } cases[] = {
+      {"Ghost_P", "Obj_GhostEffectGround", 1.5f},
+      {"DuctilityCircle_P", "Obj_DuctilityCircleMid", 0},
+      {"EnemyDeathTimeON", "Obj_EnemyDeathTimeGround_Destroy", 0},
+  };
+  for (const auto& c : cases) {
+    Give({{c.power, 1}});
+    Do("until " + c.effect + " true 71");
+    Give({{c.power, 0}});
+    Run(c.grace);
+    EXPECT_FALSE(Try("until " + c.effect + " true 20")) << c.power;
+  }
+}
+
 TEST_F(PassiveTest, TheSpringStunsAtWholeSeconds) {
   Give({{"SpringCoolTime", 250}});
   Run(2.8f);
