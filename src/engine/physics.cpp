@@ -14,8 +14,13 @@ constexpr float kBodyShare = 0.96f;
 // The share of an overlap that one pass undoes. All of it would make a packed crowd tremble.
 constexpr float kFirmness = 0.6f;
 constexpr int kPasses = 2;
+// A walker shrugs off this much squeeze; each unit more takes kGrip world units off its step.
+constexpr float kSlack = 0.3f, kGrip = 0.12f;
 
 Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
+
+// 0 for two ellipses on one spot, 1 where they just touch.
+float Closeness(Vec2 apart, Vec2 reach) { return Length({apart.x / reach.x, apart.y / reach.y}); }
 
 }  // namespace
 
@@ -153,19 +158,33 @@ void Physics::SeparateBodies() {
       const Vec2 reach = a.half + b.half;
       Vec2 apart = b.centre - a.centre;
       if (Dot(apart, apart) < 1e-10f) apart = Direction(137.5f * (i + j)) * 0.001f;  // born on the same spot
-      const float closeness = Length({apart.x / reach.x, apart.y / reach.y});
+      const float closeness = Closeness(apart, reach);
       const Vec2 push = apart * (std::max(0.0f, 1 - closeness) * kFirmness / (closeness * (a.give + b.give)));
       a.centre -= push * a.give;
       b.centre += push * b.give;
     }
   }
-  for (const Body& body : bodies_) {
+  for (int i = 0; i < count; ++i) {
+    const Body& body = bodies_[i];
     const Shape& shape = shapes_[body.shape];
     Vec2 pushed = body.centre - shape.centre;
+    if (shape.box->holds_ground) pushed += Normalized(shape.box->settled_at_ - shape.centre) * Friction(i);
     if (Dot(pushed, pushed) > body.most_pushed * body.most_pushed) pushed = Normalized(pushed) * body.most_pushed;
     shape.box->object().Move(pushed);
     shape.box->settled_at_ = shape.centre + pushed;
   }
+}
+
+// Deep in a crowd the pushes from all sides cancel, and a body would swim through. What holds it there is the overlap
+// that the passes could not undo.
+float Physics::Friction(int body) const {
+  float squeeze = 0;
+  for (const auto& [i, j] : neighbours_) {
+    if (i != body && j != body) continue;
+    const Body &a = bodies_[i], &b = bodies_[j];
+    squeeze += std::max(0.0f, 1 - Closeness(b.centre - a.centre, a.half + b.half));
+  }
+  return std::max(0.0f, squeeze - kSlack) * kGrip;
 }
 
 void Physics::DeliverContacts() {

@@ -50,6 +50,7 @@ class Physics {
   void GatherShapes();
   void FindContacts(const Shape& own);
   void SeparateBodies();
+  float Friction(int body) const;
   void DeliverContacts();
 
   std::vector<BoxCollider*> boxes_;

@@ -35,7 +35,8 @@ std::string MemberName(std::string_view family, int number) {
 void BuildBody(C_Battle_AllyUnit& mage) {
   Object& body = mage.object();
   mage.Motion_Unit = &body.NewChild("Obj_UnitSprite", {0, 0, kFigure}).Add<SpriteRenderer>();
-  mage.Obj_UnitShadow = &body.NewChild("Obj_UnitShadow", {0, -0.35f, kBehindFigure});
+  // On the figure, so that it stays at his feet whatever his size.
+  mage.Obj_UnitShadow = &mage.Motion_Unit->object().NewChild("Obj_UnitShadow", {0, -0.35f, kBehindFigure});
   mage.Obj_UnitShadow->Add<SpriteRenderer>(LoadSprite("SpriteData/Sprite_Unit/UnitShadow"));
   mage.Obj_Vision01 = &AddHiddenSprite(body, "Obj_Vision01", "Vision01", kOverAll);
 
@@ -43,7 +44,6 @@ void BuildBody(C_Battle_AllyUnit& mage) {
   mage.BoxCollider_ObjUnit = &body.Add<BoxCollider>(Vec3{}, layer::kPlayer);
   mage.BoxCollider_ObjUnit->solid = true;
   mage.BoxCollider_ObjUnit->holds_ground = true;
-  mage.BoxCollider_ObjUnit->mass = 0.2f;  // enough to shoulder through a few, not through a press
   mage.BoxCollider_ObjUnit->Listen(mage, kHarmful | layer::kGround, /*every_step=*/true);
 
   mage.Transform_ObjItemObtainArea = &body.NewChild(std::to_string(object_name::kPickUp));

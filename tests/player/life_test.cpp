@@ -147,21 +147,25 @@ TEST_F(LifeTest, ManyChargesShowAsFiveAndALowerCapacityCutsThem) {
   EXPECT_EQ(Shield::ShieldNum, 3);
 }
 
-TEST_F(LifeTest, HeShouldersThroughAFewButNotThroughACrowd) {
-  const auto distance_through = [&](int columns) {
+TEST_F(LifeTest, HeShouldersThroughAFewButADenseCrowdHoldsHim) {
+  constexpr float kFreeWalk = 2 * 3.296f;
+  const struct {
+    int enemies;
+    float least, most;  // shares of a free walk
+  } cases[] = {{3, 0.8f, 1}, {10, 0.6f, 1}, {100, 0, 0.3f}, {200, 0, 0.3f}};
+  for (const auto& c : cases) {
     StartAfresh();
     Do("invincible on");
-    for (int column = 0; column < columns; ++column) {
-      for (int row = -columns; row <= columns; ++row) {
-        Find<C_Battle_Manager>().PlaceEnemy(12, {0.8f + column * 0.35f, row * 0.35f});
-      }
+    for (int i = 0; i < c.enemies; ++i) {
+      Find<C_Battle_Manager>().PlaceEnemy(12, Direction(137.5f * i) * (0.6f + 0.25f * std::sqrt(i)));
     }
+    Run(3);
+    EXPECT_EQ(mage().object().position.xy(), Vec2{}) << c.enemies << " closing in";
     Do("stick 1 0");
     Run(2);
-    return mage().object().position.x;
-  };
-  EXPECT_GT(distance_through(1), 4.5f);
-  EXPECT_LT(distance_through(12), 3);
+    const float share = Length(mage().object().position.xy()) / kFreeWalk;
+    EXPECT_TRUE(share >= c.least && share <= c.most) << c.enemies << " let him go " << share;
+  }
 }
 
 }  // namespace
