@@ -1,5 +1,6 @@
 // Mana, the price of a level and the bar that shows both.
 #include "abilities/ability_manager.h"
+#include "battle/battle_manager.h"
 #include "database/database.h"
 #include "player/ally_unit.h"
 
@@ -16,7 +17,9 @@ void V_Ability_Manager::ManaGain(float ManaNum) {
   DB::AllyUnitGlobal_ManaStock += ManaNum;
 
   const bool choosing = DB::AbilityActiveNum != 0 || Obj_CanvasArtifact->active();
-  if (DB::AllyUnitGlobal_ManaCost <= DB::AllyUnitGlobal_ManaStock && !choosing) {
+  // A choice that opened behind the battle's opening fade would stop the fade, and could never be reached.
+  const bool in_view = object().Get<C_Battle_Manager>()->StartStopGame;
+  if (DB::AllyUnitGlobal_ManaCost <= DB::AllyUnitGlobal_ManaStock && !choosing && in_view) {
     DB::AllyUnitGlobal_ManaStock -= DB::AllyUnitGlobal_ManaCost;
     UpdateManaCost();
     Heal(C_Battle_AllyUnit::UnitApply_HpMax * DB::AllyUnitVar_LevelHpNum * 0.01f);

@@ -153,6 +153,11 @@ void Z_GPGSManager::OnLogin() {
 
 void Z_GPGSManager::OnLogOut() { services().SignOut(); }
 
+void Z_GPGSManager::Button_Leaderboards_OUT() {
+  Script_SoundManager->Click(Obj_ButtonLeaderboards_OUT);
+  Obj_FieldLeaderboards->SetActive(false);
+}
+
 void Z_GPGSManager::OnShowLeaderBoard() {
   for (int area = row::kAreas; area >= 1; --area) {
     services().ReportScore(config::kLeaderboards[area - 1], DB::Array_AreaBestScoreNum[area],

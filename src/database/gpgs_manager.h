@@ -43,6 +43,7 @@ class Z_GPGSManager : public Behaviour {
   // Signs in, reports the best times and shows the leaderboards. It clicks by itself once they show.
   void OnLogin();
   void OnLogOut();
+  void Button_Leaderboards_OUT();
 
   CloudResult CloudID = CloudResult::None;  // the result shown last
 
@@ -54,6 +55,7 @@ class Z_GPGSManager : public Behaviour {
   Object *Obj_ButtonCloudSave_Apply = nullptr, *Obj_ButtonCloudLoad_Apply = nullptr;
   Object *Obj_ButtonCloudSave_Exit = nullptr, *Obj_ButtonCloudLoad_Exit = nullptr;
   Text *Text_CloudResultName = nullptr, *Text_CloudResultExplain = nullptr;
+  Object *Obj_FieldLeaderboards = nullptr, *Obj_ButtonLeaderboards_OUT = nullptr;
   GameServices::Screen leaderboard_screen;
 
  private:

@@ -15,7 +15,8 @@ constexpr Bounds kDecimal{0, 1e9};
 constexpr Bounds kArea{0, row::kAreas};  // 0 until the menu has been opened
 constexpr Bounds kSubject{1, row::kSubjects};
 constexpr Bounds kLanguage{0, 2}, kStickChoice{1, 3}, kSwitch{0, 1};
-constexpr Bounds kBookId{kNoId, row::kFirstOption - 1};
+// The lists are only ever searched, so an id of the wrong kind does no harm in them.
+constexpr Bounds kListedId{kNoId, row::kFirstOption - 1};
 
 // Research from before its conversion is on another scale, and is only summed.
 Bounds ResearchBounds(const Progress& p, double most) {
@@ -53,9 +54,8 @@ Slots Settings(Progress& p) {
 Slots Language(Progress& p) { return {{&p.language, kLanguage}}; }
 
 // Without a class there would be no way into a battle.
-bool HoldsOnlyClasses(const std::vector<int>& ids) {
-  return !ids.empty() &&
-         std::ranges::all_of(ids, [](int id) { return id >= row::kFirstClass && id <= row::kLastClass; });
+bool HoldsAClass(const std::vector<int>& ids) {
+  return std::ranges::any_of(ids, [](int id) { return id >= row::kFirstClass && id <= row::kLastClass; });
 }
 
 void Tidy(std::vector<int>& ids) {
@@ -83,12 +83,12 @@ constexpr FileLayout kFiles[] = {
      },
      true},
     {"/Array_AreaBestScoreNum.json", [](Progress& p) { return SlotsOf(p.best_times); }},
-    {"/List_AbilityClassObtain.json", [](Progress& p) { return SlotsOf(p.classes, kBookId); }, false,
+    {"/List_AbilityClassObtain.json", [](Progress& p) { return SlotsOf(p.classes, kListedId); }, false,
      &Progress::classes},
     {"/Array_AbilityClassPractice.json", [](Progress& p) { return SlotsOf(p.practice); }},
-    {"/List_Book_CoreAbility.json", [](Progress& p) { return SlotsOf(p.book_abilities, kBookId); }, false,
+    {"/List_Book_CoreAbility.json", [](Progress& p) { return SlotsOf(p.book_abilities, kListedId); }, false,
      &Progress::book_abilities},
-    {"/List_Book_Artifact.json", [](Progress& p) { return SlotsOf(p.book_artifacts, kBookId); }, false,
+    {"/List_Book_Artifact.json", [](Progress& p) { return SlotsOf(p.book_artifacts, kListedId); }, false,
      &Progress::book_artifacts},
     {"/Array_ResearchCore_Level.json", ResearchNodes},
     {"/Array_ExperimentON.json", [](Progress& p) { return SlotsOf(p.subjects_owned); }},
@@ -103,7 +103,7 @@ const FileLayout& LayoutOf(ProgressFile file) { return kFiles[static_cast<int>(f
 Slots CloudLayout(Progress& p) {
   const auto padded = [](std::vector<int>& ids, int room) {
     ids.resize(room, kNoId);
-    return SlotsOf(ids, kBookId);
+    return SlotsOf(ids, kListedId);
   };
   return Joined({Tallies(p), Settings(p), Standing(p), Language(p), Slots(10, {"0"}), SlotsOf(p.best_times),
                  padded(p.classes, 60), SlotsOf(p.practice), padded(p.book_abilities, 100),
@@ -139,8 +139,7 @@ std::optional<Progress> ReadProgressFile(ProgressFile file, std::string_view sto
   if (!Fill(slots, *texts)) return {};
 
   if (file == ProgressFile::Classes) {
-    std::erase(progress.classes, kNoId);
-    if (!HoldsOnlyClasses(progress.classes)) return {};
+    if (!HoldsAClass(progress.classes)) return {};
   } else if (layout.list) {
     std::erase(progress.*layout.list, 0);
     Tidy(progress.*layout.list);
@@ -157,7 +156,7 @@ std::string WriteCloudText(Progress progress) {
 
 std::optional<Progress> ReadCloudText(std::string_view text) {
   const auto count = std::ranges::count(text, '/') + 1;
-  if (count != kCloudFields && count != kOlderCloudFields) return {};
+  if (count < kCloudFields && count != kOlderCloudFields) return {};
   std::vector<std::string> fields(1);
   for (const char c : text) c == '/' ? void(fields.emplace_back()) : fields.back().push_back(c);
 
@@ -166,7 +165,7 @@ std::optional<Progress> ReadCloudText(std::string_view text) {
   if (!Fill(SlotsOf(progress.migrated, kAnyInteger), std::span(fields).subspan(kOlderCloudFields))) return {};
   if (!Fill(CloudLayout(progress), fields)) return {};
   for (auto* ids : {&progress.classes, &progress.book_abilities, &progress.book_artifacts}) Tidy(*ids);
-  if (!HoldsOnlyClasses(progress.classes)) return {};
+  if (!HoldsAClass(progress.classes)) return {};
   return progress;
 }
 

@@ -65,7 +65,7 @@ std::optional<Progress> ReadProgressFile(ProgressFile file, std::string_view sto
 
 // 620 fields joined by "/".
 std::string WriteCloudText(Progress progress);
-// Also reads the older text of 610 fields, for which every migration is still to run.
+// Also reads the older text of 610 fields, for which every migration is still to run. Surplus fields are ignored.
 std::optional<Progress> ReadCloudText(std::string_view text);
 
 }  // namespace spelltide

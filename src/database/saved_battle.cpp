@@ -15,6 +15,8 @@ namespace {
 constexpr Bounds kAnyFloat{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max()};
 // Far beyond any real battle, and far enough inside the integers to go on counting from.
 constexpr Bounds kReachable{-1e8, 1e8};
+// Of what is paid out at the end, which must neither take points away nor overflow them.
+constexpr Bounds kEarnedPoints{0, 1e6}, kPointsAtATime{0, 100}, kBonusPercent{0, 10000};
 
 constexpr int kRegularEnemies[] = {11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 24};
 constexpr int kSpecialEnemies[] = {0, 23, 25, 26};  // 0: none comes that time
@@ -70,7 +72,9 @@ bool ArePlayable(const std::array<int, 300>& entries, const Table& abilities) {
   return std::ranges::all_of(entries, [](int entry) { return kReachable.Holds(entry); }) &&
          Bounds{1, row::kAreas}.Holds(area) &&
          (area == 1 ? kFirstAreaLands.Holds(land) : land == area + kLaterAreaLandOffset) &&
-         IsClass(entries[SavedBattle::kClass]) && entries[SavedBattle::kLevel] >= 1 &&
+         kBonusPercent.Holds(entries[SavedBattle::kBonusRate]) &&
+         kEarnedPoints.Holds(entries[SavedBattle::kCellPoints]) && IsClass(entries[SavedBattle::kClass]) &&
+         entries[SavedBattle::kLevel] >= 1 &&
          AreAbilities(artifacts, {row::kFirstArtifact, row::kResearchLevel1Offset}, abilities);
 }
 
@@ -78,8 +82,15 @@ Bounds BoundsOf(int decimal_entry) {
   switch (decimal_entry) {
     case SavedBattle::kEnemySizeUp:
     case SavedBattle::kEnemySizeDown: return {-100, 1000};
+    case SavedBattle::kTimePoints:
+    case SavedBattle::kKillPoints: return kEarnedPoints;
+    case SavedBattle::kPointsPerSecond:
+    case SavedBattle::kPointsPerKill: return kPointsAtATime;
     case SavedBattle::kClock: return {0, 1e7};                // not much later, a float can no longer count seconds
     case SavedBattle::kManaCost: return {1, kAnyFloat.most};  // mana grows exponentially
+    case SavedBattle::kItemDelay:
+    case SavedBattle::kArtifactDelay:
+    case SavedBattle::kEnemyDelay:
     case SavedBattle::kManaStock:
     case SavedBattle::kManaLimit: return kAnyFloat;
     case SavedBattle::kChoicesOwed: return {kReachable.least, 1000};  // play waits until they have all been made

@@ -15,6 +15,7 @@ struct SavedBattle {
   enum IntegerEntry {
     kIsSaved = 0,
     kArea = 1,
+    kBonusRate = 3,
     kLandType = 5,
     kClass = 201,
     kLevel = 202,
@@ -23,9 +24,16 @@ struct SavedBattle {
     kLastArtifact = 256,
   };
   enum DecimalEntry {
+    kItemDelay = 1,
+    kArtifactDelay = 2,
+    kEnemyDelay = 3,
     kEnemySizeUp = 40,
     kEnemySizeDown = 41,
     kClock = 201,
+    kTimePoints = 202,
+    kPointsPerSecond = 203,
+    kKillPoints = 204,
+    kPointsPerKill = 205,
     kManaStock = 207,
     kManaCost = 208,
     kManaLimit = 209,

@@ -112,7 +112,9 @@ void A_MainMenuInformation::GoBack() {
   }
 
   Z_GPGSManager& cloud = *Script_GPGSManager;
-  if (cloud.Obj_FieldCloudSaveWarning->active()) {
+  if (cloud.Obj_FieldLeaderboards->active()) {
+    cloud.Button_Leaderboards_OUT();
+  } else if (cloud.Obj_FieldCloudSaveWarning->active()) {
     if (!cloud.Obj_FieldCloudWait->active()) cloud.Button_CloudSave_Exit();
   } else if (cloud.Obj_FieldCloudLoadWarning->active()) {
     if (!cloud.Obj_FieldCloudWait->active()) cloud.Button_CloudLoad_Exit();

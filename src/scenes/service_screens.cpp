@@ -6,7 +6,6 @@
 #include "menu/main_menu.h"
 #include "scenes/menu_scene.h"
 #include "scenes/widgets.h"
-#include "sound_controls/sound_manager.h"
 
 namespace spelltide {
 namespace {
@@ -131,13 +130,12 @@ void BuildLeaderboards(const MenuScene& menu) {
   Family<AreaRow, 1, row::kAreas> rows;
   for (int area = 1; area <= row::kAreas; ++area) rows[area] = AddAreaRow(page, area);
 
-  Object& close = AddButton(page, "Obj_ButtonLeaderboards_OUT", {0, -535}, {280, 84}, 34, {});
-  close.Get<Button>()->on_click = [sound = menu.sound, &close, &page] {
-    sound->Click(&close);
-    page.SetActive(false);
-  };
+  Object& close = AddButton(page, "Obj_ButtonLeaderboards_OUT", {0, -535}, {280, 84}, 34,
+                            std::bind_front(&Z_GPGSManager::Button_Leaderboards_OUT, menu.saves));
   captions.Add(LabelOf(close), col::kMainMenu, kClose);
 
+  menu.saves->Obj_FieldLeaderboards = &page;
+  menu.saves->Obj_ButtonLeaderboards_OUT = &close;
   menu.saves->leaderboard_screen = [rows, &page](const Standings& standings) {
     for (int area = 1; area <= row::kAreas; ++area) ShowStanding(rows[area], area, standings);
     page.SetActive(true);

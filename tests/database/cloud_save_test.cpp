@@ -168,7 +168,9 @@ TEST_F(Cloud, LeaderboardsTakeEveryAreaAndKeepTheBest) {
   DB::Array_AreaBestScoreNum[3] = 60;
   ASSERT_TRUE(show());
   EXPECT_EQ(time_of_area_3(), "07:11");
-  Do("press Obj_ButtonLeaderboards_OUT");
+  Do("back");
+  EXPECT_EQ(Get("Obj_FieldLeaderboards"), false);
+  EXPECT_EQ(Get("Obj_CanvasGameExit"), false);
 
   Suffer(Fault::Report);
   EXPECT_TRUE(show());

@@ -87,6 +87,7 @@ TEST_F(LocalSave, ADamagedFileIsSetAsideAndTheOthersLoad) {
       {kGlobal, Z_AESCrypto::AESEncrypt128("{}"), lose_settings},
       {kClasses, "[91,7000]", lose_classes},
       {kClasses, "[]", lose_classes},
+      {kClasses, "[16]", lose_classes},
       {kResearch, "[0,1,1,3]", [](Progress& p) { p.research = {}; }},
       {"/List_Book_Artifact.json", "[true]", [](Progress& p) { p.book_artifacts = {}; }},
       {kFlags, "[0,0,0]", lose_nothing},
@@ -151,6 +152,17 @@ TEST_F(LocalSave, ABattleIsOfferedAgainUntilItIsDiscarded) {
   EXPECT_FALSE(Logged("damaged"));
 }
 
+TEST_F(LocalSave, ABattleSavedWithALevelDueOffersItOnceTheFadeHasLifted) {
+  Do("battle 91 1");
+  DB::AllyUnitGlobal_ManaStock = DB::AllyUnitGlobal_ManaCost;
+  Find<C_Battle_Manager>().StartAutoSave();
+  Restart();
+  Do("menu");
+  Do("press Obj_ButtonAutoSave_IN");
+  Do("until AbilityActiveNum 1 5");
+  EXPECT_EQ(Get("Obj_Fade"), false);
+}
+
 TEST_F(LocalSave, ABattleWithAWildIdIsNotOffered) {
   Do("battle 91 1");
   Find<C_Battle_Manager>().StartAutoSave();
@@ -161,6 +173,8 @@ TEST_F(LocalSave, ABattleWithAWildIdIsNotOffered) {
       {BattleFile::Integers, [](SavedBattle& b) { b.integers[SavedBattle::kLandType] = 21; }},
       {BattleFile::Integers, [](SavedBattle& b) { b.integers[SavedBattle::kClass] = 115; }},
       {BattleFile::Integers, [](SavedBattle& b) { b.integers[SavedBattle::kLastArtifact] = 16; }},
+      {BattleFile::Integers, [](SavedBattle& b) { b.integers[SavedBattle::kCellPoints] = -500; }},
+      {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kPointsPerKill] = 1e8; }},
       {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kClock] = 1e30; }},
       {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kManaCost] = 1e300; }},
       {BattleFile::Decimals, [](SavedBattle& b) { b.decimals[SavedBattle::kChoicesOwed] = 1e6; }},

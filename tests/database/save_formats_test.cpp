@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <numeric>
 #include <random>
 
 #include "config.h"
@@ -144,28 +145,30 @@ TEST(CloudText, HasEveryValueInItsFieldAndReadsBack) {
                                                   {481, "True"}, {531, "11"},  {610, "0"},  {611, "1"}};
   for (const auto& [index, field] : expected) EXPECT_EQ(fields[index], field) << index;
   EXPECT_EQ(ReadCloudText(text), Sample());
+  EXPECT_EQ(ReadCloudText(text + "/surplus"), Sample());
 
   Progress older = Sample();
   older.migrated = {};
   EXPECT_EQ(ReadCloudText(TextOf({fields.begin(), fields.begin() + 610})), older);
 
   Progress crowded = Sample();
-  crowded.classes.assign(60, 92);
-  crowded.classes.push_back(93);
-  EXPECT_EQ(ReadCloudText(WriteCloudText(crowded)).value().classes, std::vector{92});
+  crowded.classes.resize(70);
+  std::iota(crowded.classes.begin(), crowded.classes.end(), 91);
+  EXPECT_EQ(ReadCloudText(WriteCloudText(crowded)).value().classes,
+            std::vector(crowded.classes.begin(), crowded.classes.begin() + 60));
 }
 
 TEST(CloudText, OneBadFieldOrAWrongLengthRefusesItAll) {
   const std::vector<std::string> good = FieldsOf(WriteCloudText(Sample()));
-  const std::pair<int, const char*> faults[] = {{0, "nan"}, {5, "-1"},    {5, "99999999999"}, {7, "yes"},   {13, "4"},
-                                                {15, "6"},  {17, "31"},   {18, "9"},          {19, "3"},    {31, ""},
-                                                {61, "90"}, {280, "401"}, {431, "3"},         {609, "1.5"}, {619, "x"}};
+  const std::pair<int, const char*> faults[] = {
+      {0, "nan"}, {5, "-1"}, {5, "99999999999"}, {7, "yes"},   {13, "4"},  {15, "6"},    {17, "31"}, {18, "9"},
+      {19, "3"},  {31, ""},  {61, "900"},        {280, "401"}, {431, "3"}, {609, "1.5"}, {619, "x"}};
   for (const auto& [index, field] : faults) {
     std::vector<std::string> fields = good;
     fields[index] = field;
     EXPECT_EQ(ReadCloudText(TextOf(fields)), std::nullopt) << index << " = " << field;
   }
-  for (const int count : {2, 609, 611, 619, 621}) {
+  for (const int count : {2, 609, 611, 619}) {
     std::vector<std::string> fields = good;
     fields.resize(count, "0");
     EXPECT_EQ(ReadCloudText(TextOf(fields)), std::nullopt) << count;

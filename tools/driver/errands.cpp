@@ -6,6 +6,7 @@
 #include "database/gpgs_manager.h"
 #include "driver/bot.h"
 #include "driver/fields.h"
+#include "engine/ui.h"
 
 namespace spelltide {
 namespace {
@@ -24,14 +25,15 @@ bool IsShown(HeadlessGame& game, const std::string& path) {
 
 bool InScene(HeadlessGame& game, std::string_view name) { return game.engine().scene_name() == name; }
 
-// Tells whether anything had to change.
-bool Grant(int class_id, int area) {
+// Tells whether the menu, as it was built, lacks either.
+bool Grant(HeadlessGame& game, int class_id, int area) {
   const bool lacks_class = !Contains(DB::List_AbilityClassObtain, class_id);
+  const bool locked = !game.FindObject("Obj_FieldClass/" + std::to_string(class_id))->Get<Button>()->interactable;
   const bool lacks_area = area > DB::Game_AreaMaxNum;
   if (lacks_class) DB::List_AbilityClassObtain.push_back(class_id);
   if (lacks_area) DB::Array_JournalProgress[area - 1] = DB::Dictionary_Explain.Int(area - 1, col::kJournalGoalA);
   if (area == kSpecialArea) DB::Game_Point = std::max(DB::Game_Point, kSpecialAreaFee);
-  return lacks_class || lacks_area;
+  return lacks_class || locked || lacks_area;
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ void StartBattle(HeadlessGame& game, int class_id, int area) {
     throw std::runtime_error("the classes are 91 to 114 and the areas 1 to 8");
   }
   ReachMenu(game);
-  if (Grant(class_id, area)) {
+  if (Grant(game, class_id, area)) {
     // The menu shows what there was when it opened.
     game.The<Z_GPGSManager>().SaveLocalData();
     game.engine().LoadScene(scene_name::kMainMenu);

@@ -41,7 +41,20 @@ class Arguments {
   std::istringstream rest_;
 };
 
+// The game keeps no such lists, since each clip knows its length.
+std::optional<json> ClipLengths(const std::string& name) {
+  for (std::size_t category = 0; category < DB::SoundLists.size(); ++category) {
+    if (name != std::string("LSoundList_") + kSoundNames[category]) continue;
+    const SoundList& clips = DB::SoundLists[category];
+    json lengths = json::array();
+    for (int n = 0; n < clips.size(); ++n) lengths.push_back(codec::Read(clips[n] ? clips[n]->seconds : 0.0f));
+    return lengths;
+  }
+  return {};
+}
+
 std::optional<json> Lookup(HeadlessGame& game, const std::string& name) {
+  if (name.starts_with("LSoundList_")) return ClipLengths(name);
   if (name == "time_scale") return codec::Read(Time::scale);
   if (name == "scene") return game.engine().scene_name();
   if (name == "quit") return game.engine().quitting();

@@ -82,7 +82,7 @@ void RequireSafe(Progress progress) {
           "every choice is one that exists");
   Require(Within(progress.research_level, 0, 30) && all_within(progress.research, 0, 2),
           "research is within its levels");
-  Require(!progress.classes.empty() && all_within(progress.classes, 91, 114), "there are classes, and only classes");
+  Require(std::ranges::any_of(progress.classes, [](int id) { return Within(id, 91, 114); }), "there is a class");
   Require(progress.points >= 0 && std::isfinite(progress.battle_clock), "the tallies are sound");
   for (const ProgressFile file : kProgressFiles) {
     Require(ReadProgressFile(file, WriteProgressFile(file, progress), progress).has_value(),
