@@ -7,7 +7,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "bake/image.h"
+#include "bake/png_file.h"
 #include "bake/sprite.h"
 
 namespace bake {
@@ -78,7 +78,7 @@ void WriteContactSheet(const fs::path& resources, std::string_view only, const S
     const double y = top(i) + height / 2.0 + (entry.crop_y - entry.height / 2.0) * scale;
     sheet.Draw(Image(resources / (entry.path + ".png")), std::round(x), std::round(y), scale);
   }
-  sheet.Save(file);
+  SavePng(sheet, file);
 }
 
 }  // namespace bake

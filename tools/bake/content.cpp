@@ -8,11 +8,14 @@
 namespace bake {
 namespace {
 
+// Raised whenever the same SVG would give another file.
+constexpr uint64_t kPainterRevision = 1;
+
 Job SpriteJob(Sprite sprite) {
   const std::string layout = fmt::format("{} {}", IndexLine(sprite, {}), sprite.trim);
   Job job{.output = sprite.path + ".png",
           .origin = sprite.origin,
-          .hash = Hash(sprite.svg, Hash(layout)),
+          .hash = Hash(sprite.svg, Hash(layout)) + kPainterRevision,
           .index = kSpriteIndex};
   job.write = [sprite = std::move(sprite)](const fs::path& file) { return IndexLine(sprite, WritePng(sprite, file)); };
   return job;

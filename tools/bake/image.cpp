@@ -62,6 +62,4 @@ void Image::Draw(const Image& source, double x, double y, double scale) {
   cairo_paint(painter.get());
 }
 
-void Image::Save(const fs::path& png) const { Check(cairo_surface_write_to_png(surface_.get(), png.c_str())); }
-
 }  // namespace bake

@@ -21,7 +21,6 @@ class Image {
 
   void DrawSvg(std::string_view svg);
   void Draw(const Image& source, double x, double y, double scale = 1);
-  void Save(const fs::path& png) const;
 
  private:
   explicit Image(cairo_surface_t* surface);

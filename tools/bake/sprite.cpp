@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "bake/image.h"
+#include "bake/png_file.h"
 
 namespace bake {
 namespace {
@@ -33,7 +33,7 @@ Crop WritePng(const Sprite& sprite, const fs::path& file) {
   const Crop crop = sprite.trim ? VisiblePart(whole) : Crop{0, 0, sprite.width, sprite.height};
   Image cropped(crop.width, crop.height);
   cropped.Draw(whole, -crop.x, -crop.y);
-  cropped.Save(file);
+  SavePng(cropped, file);
   return crop;
 }
 
