@@ -115,7 +115,7 @@ Routine C_Battle_AllyExplosion::Explosion_Animation() {
 
 // A flash may still be running, and must not show in the next use.
 void C_Battle_AllyExplosion::Explosion_Destroy() {
-  for (SpriteRenderer* extra : {SpriteRenderer_Sky, SpriteRenderer_SkyCore, SpriteRenderer_EffectGround}) {
+  for (SpriteRenderer* extra : {SpriteRenderer_Sky, SpriteRenderer_EffectGround}) {
     if (extra) extra->object().SetActive(false);
   }
   EndUse();

@@ -10,9 +10,8 @@ namespace spelltide {
 class C_Battle_AllyExplosion : public AllyAttack {
  public:
   // Only where the pool's kinds need them, each on a child of its own that is hidden when not in use: the lightning,
-  // meteor or hailstone, the white middle of a tinted shaft, and the flash that lights the whole ground.
+  // meteor or hailstone, and the flash that lights the whole ground.
   SpriteRenderer* SpriteRenderer_Sky = nullptr;
-  SpriteRenderer* SpriteRenderer_SkyCore = nullptr;
   SpriteRenderer* SpriteRenderer_EffectGround = nullptr;
 
   // The object has been placed and activated.

@@ -57,10 +57,8 @@ Routine C_Battle_AllyExplosion::ThunderB_Animation() {
 // The shaft is tinted red at first; its white core is what tells it from an enemy's work.
 Routine C_Battle_AllyExplosion::ThunderC_Animation() {
   Reveal(*SpriteRenderer_Sky);
-  Reveal(*SpriteRenderer_SkyCore);
   for (int frame = 1; frame <= 15; ++frame) {
     SpriteRenderer_Sky->sprite = Assets::SpriteList_Orbital[frame];
-    SpriteRenderer_SkyCore->color = White((15 - frame) / 6.0f);
     co_await Wait(0.062f);
   }
   Hide(*SpriteRenderer_Sky);

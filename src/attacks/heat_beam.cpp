@@ -24,7 +24,6 @@ void C_Battle_AllyHeatBeam::BulletAttack(const BeamParameters& parameters) {
   hit_ = parameters.hit;
   renderer().object().scale = {1, parameters.size * 0.7f, 1};
   SpriteRenderer_BulletFire->object().SetScale((1 + (parameters.size - 1) * 0.8f) * 0.7f);
-  SpriteRenderer_BulletCore->object().SetActive(!emp);
   object().SetRotation(AngleOf(Normalized(parameters.towards)));
   frames_ = emp ? FramesOf(Assets::SpriteList_Incinerate, 14, 1, 6) : FramesOf(Assets::SpriteList_Incinerate, 13, 1, 4);
   box().SetEnabled(true);
@@ -58,7 +57,6 @@ Routine C_Battle_AllyHeatBeam::HeatBeam_Time(BulletId id, float step_time) {
   const int stride = step_time > 0 ? Clamp(std::ceil(Time::Delta() / step_time), 1, kLifeSteps) : kLifeSteps;
   for (int step = 1; step <= kLifeSteps; step += stride) {
     renderer().color = SpriteRenderer_BulletFire->color = BeamColor(id, step);
-    SpriteRenderer_BulletCore->color = White(renderer().color.a);
     co_await Wait(step_time * std::min(stride, kLifeSteps + 1 - step));
   }
   EndUse();

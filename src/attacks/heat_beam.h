@@ -8,8 +8,6 @@ namespace spelltide {
 class C_Battle_AllyHeatBeam : public AllyAttack {
  public:
   SpriteRenderer* SpriteRenderer_BulletFire = nullptr;  // the flare at its root
-  // A tint colours the whole of a picture, so the white-hot middle of a tinted beam is a picture of its own.
-  SpriteRenderer* SpriteRenderer_BulletCore = nullptr;
 
   // The object has been hung on its holder and activated.
   void BulletAttack(const BeamParameters& parameters);

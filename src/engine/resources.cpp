@@ -37,6 +37,9 @@ Resources::Resources(std::string directory) : directory_(std::move(directory)) {
     sprite.crop.max = sprite.crop.min + kept;
     sprites_.emplace(sprite.path, sprite);
   }
+  for (auto& [path, covered] : sprites_) {
+    if (const auto sheath = sprites_.find(path + "_Sheath"); sheath != sprites_.end()) covered.sheath = &sheath->second;
+  }
 
   std::ifstream clips = OpenIndex(directory_ + "/sounds.index");
   Clip clip{.present = true};

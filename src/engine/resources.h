@@ -21,7 +21,10 @@ struct Sprite {
   float pixels_per_unit = 100;
   Vec2 pivot{0.5f, 0.5f};
   std::array<float, 4> border{};  // left, top, right, bottom: what keeps its size when an image is stretched
-  mutable int texture = -1;       // the platform's own note of where it keeps the pixels
+  // A tint colours the whole of a picture, so what must keep its own colours is a second one, "<path>_Sheath", which
+  // the world draws over the first.
+  const Sprite* sheath = nullptr;
+  mutable int texture = -1;  // the platform's own note of where it keeps the pixels
 };
 
 struct Clip {

@@ -78,7 +78,8 @@ void WorldView::Draw(Scene& scene, Resources& resources, DrawList& list) {
     renderer->tiled ? QueueTiles(*renderer, view, pose.depth) : Queue(*renderer, view * pose);
   }
 
-  std::sort(places_.begin(), places_.end(), [](const Place& a, const Place& b) { return a.key < b.key; });
+  std::sort(places_.begin(), places_.end(),
+            [](const Place& a, const Place& b) { return a.key != b.key ? a.key < b.key : a.quad < b.quad; });
   for (const Place& place : places_) list.quads.push_back(quads_[place.quad]);
 }
 
@@ -92,7 +93,12 @@ void WorldView::Glide(SpriteRenderer& renderer, Pose& pose) {
 }
 
 void WorldView::Queue(const SpriteRenderer& renderer, const Pose& on_screen) {
-  const Sprite& sprite = *renderer.sprite;
+  QueueLayer(renderer, *renderer.sprite, renderer.color, on_screen);
+  if (const Sprite* sheath = renderer.sprite->sheath)
+    QueueLayer(renderer, *sheath, {1, 1, 1, renderer.color.a}, on_screen);
+}
+
+void WorldView::QueueLayer(const SpriteRenderer& renderer, const Sprite& sprite, Color color, const Pose& on_screen) {
   const Vec2 right = on_screen.right * (1 / sprite.pixels_per_unit);
   const Vec2 up = on_screen.up * ((renderer.flip_y ? -1 : 1) / sprite.pixels_per_unit);
   const Vec2 corner = sprite.crop.min - Vec2{sprite.size.x * sprite.pivot.x, sprite.size.y * sprite.pivot.y};
@@ -100,8 +106,8 @@ void WorldView::Queue(const SpriteRenderer& renderer, const Pose& on_screen) {
                   .corner = on_screen.origin + right * corner.x + up * corner.y,
                   .across = right * sprite.crop.size().x,
                   .up = up * sprite.crop.size().y,
-                  .color = renderer.color,
-                  .silhouette = renderer.shader == Shader::Silhouette};
+                  .color = color,
+                  .silhouette = renderer.shader == Shader::Silhouette && &sprite == renderer.sprite};
   if (!OnScreen(quad)) return;
   // The bits of a float that is not negative rise as it does.
   const std::uint64_t nearness = ~std::bit_cast<std::uint32_t>(std::abs(on_screen.depth));

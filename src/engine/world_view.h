@@ -28,6 +28,7 @@ class WorldView {
 
   static void Glide(SpriteRenderer& renderer, Pose& pose);
   void Queue(const SpriteRenderer& renderer, const Pose& on_screen);
+  void QueueLayer(const SpriteRenderer& renderer, const Sprite& sprite, Color color, const Pose& on_screen);
   void QueueTiles(const SpriteRenderer& renderer, const Pose& view, float depth);
 
   std::vector<SpriteRenderer*> renderers_;

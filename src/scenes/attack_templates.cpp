@@ -18,13 +18,11 @@ constexpr float kBoxDepth = 4;
 constexpr float kUpFromGround = kFieldDepth - 50;
 // Blasts are drawn over everything that stands on the field.
 constexpr float kOverField = -5;
-// But beams, and blasts that fill the screen, go between the crowd and the mage, so that he is never lost from sight.
-constexpr float kUnderMage = -0.0001f;
+// But beams, and blasts that fill the screen, go just over the crowd, so that they hide no bomber's blast.
+constexpr float kOverCrowd = -0.0001f;
 constexpr float kGroundGlowDepth = 70;
 // A wave is so fast that its gliding picture trails it by this much, and its hit box keeps to the picture.
 constexpr float kWaveLag = 0.3f;
-
-constexpr const char* kBeamCore = "SpriteData/Sprite_Bullet/BeamCore";
 
 // Where an attack's picture and hit box are.
 struct Body {
@@ -66,12 +64,10 @@ void BuildBolt(const BattleScene& battle, Object& root) {
 
 void BuildBeam(const BattleScene& battle, Object& root) {
   root.SetName("Obj_BulletHeatBeam");
-  Object& shaft = root.NewChild("Obj_BulletSprite", {0, 0, kUnderMage});
+  Object& shaft = root.NewChild("Obj_BulletSprite", {0, 0, kOverCrowd});
   auto& beam = AddAttack<C_Battle_AllyHeatBeam>(battle, root, BattlePools::List_BulletHeatBeam_Empty,
                                                 {.on = &shaft, .box = {9, 0.5f}, .centre = {4.7f, 0, 0}});
-  beam.SpriteRenderer_BulletCore =
-      &shaft.NewChild("Obj_BulletCoreSprite", {0, 0, kUnderMage}).Add<SpriteRenderer>(LoadSprite(kBeamCore));
-  beam.SpriteRenderer_BulletFire = &root.NewChild("Obj_BulletFireSprite", {0, 0, 3 * kUnderMage}).Add<SpriteRenderer>();
+  beam.SpriteRenderer_BulletFire = &root.NewChild("Obj_BulletFireSprite", {0, 0, 3 * kOverCrowd}).Add<SpriteRenderer>();
 }
 
 SpriteRenderer& AddHiddenPicture(Object& root, const char* name, float depth) {
@@ -84,7 +80,6 @@ struct BlastParts {
   float depth = kOverField;  // of the picture, from where the blast is placed
   float reach = 0;           // from there to the enemies
   bool sky = false;
-  bool core = false;
   bool glow = false;
 };
 
@@ -95,13 +90,6 @@ Template Blast(const BattleScene& battle, const char* name, Pool& pool, BlastPar
     auto& blast = AddAttack<C_Battle_AllyExplosion>(battle, root, pool,
                                                     {.on = &sprite, .centre = {0, 0, parts.reach - parts.depth}});
     if (parts.sky) blast.SpriteRenderer_Sky = &AddHiddenPicture(root, "Obj_SkySprite", parts.depth - 0.1f);
-    if (parts.core) {
-      SpriteRenderer& core = AddHiddenPicture(root, "Obj_SkyCoreSprite", parts.depth - 0.2f);
-      core.sprite = LoadSprite(kBeamCore);
-      core.object().SetRotation(90);
-      core.object().scale = {0.75f, 0.6f, 1};
-      blast.SpriteRenderer_SkyCore = &core;
-    }
     if (parts.glow) {
       SpriteRenderer& glow = AddHiddenPicture(root, "Obj_EffectGround", kGroundGlowDepth - kFieldDepth);
       glow.sprite = LoadSprite("SpriteData/Sprite_UI/White");
@@ -138,16 +126,16 @@ void BuildAttackTemplates(const BattleScene& battle) {
                                                          {.centre = {0, 0, kUpFromGround}});
 
   pools.Obj_ExplosionAlly = Blast(battle, "Obj_ExplosionAlly", P::List_ExplosionAlly_Empty);
-  pools.Obj_ExplosionAlly_Thunder = Blast(battle, "Obj_ExplosionAlly_Thunder", P::List_ExplosionAlly_Thunder_Empty,
-                                          {.sky = true, .core = true, .glow = true});
+  pools.Obj_ExplosionAlly_Thunder =
+      Blast(battle, "Obj_ExplosionAlly_Thunder", P::List_ExplosionAlly_Thunder_Empty, {.sky = true, .glow = true});
   pools.Obj_ExplosionAlly_Meteor = Blast(battle, "Obj_ExplosionAlly_Meteor", P::List_ExplosionAlly_Meteor_Empty,
-                                         {.depth = kUnderMage, .sky = true, .glow = true});
+                                         {.depth = kOverCrowd, .sky = true, .glow = true});
   pools.Obj_ExplosionAlly_Blizzard =
       Blast(battle, "Obj_ExplosionAlly_Blizzard", P::List_ExplosionAlly_Blizzard_Empty, {.sky = true});
   // The ghost's is placed a hair in front of him.
   pools.Obj_ExplosionAlly_Ghost =
-      Blast(battle, "Obj_ExplosionAlly_Ghost", P::List_ExplosionAlly_Ghost_Empty, {.depth = 0.001f + kUnderMage});
-  pools.Obj_DestroyField = Blast(battle, "Obj_DestroyField", P::List_DestroyField_Empty, {.depth = kUnderMage});
+      Blast(battle, "Obj_ExplosionAlly_Ghost", P::List_ExplosionAlly_Ghost_Empty, {.depth = 0.001f + kOverCrowd});
+  pools.Obj_DestroyField = Blast(battle, "Obj_DestroyField", P::List_DestroyField_Empty, {.depth = kOverCrowd});
   pools.Obj_IceNova = Blast(battle, "Obj_IceNova", P::List_IceNova_Empty, {.depth = 0, .reach = kUpFromGround});
 
   pools.Obj_BulletHit = [battle](Object& root) {

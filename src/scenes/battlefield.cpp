@@ -20,10 +20,9 @@ constexpr float kLandDepth = 100, kWeatherDepth = 85, kGlowDepth = 80;
 constexpr Vec2 kInnerWalls{12, 15}, kOuterWalls{28, 31};
 constexpr float kWallThickness = 3;
 
-// A flat colour that fills the view, however wide the mage's sight.
-SpriteRenderer& AddWash(Object& camera, std::string_view name, float depth) {
+// A colour that fills the view, however wide the mage's sight.
+SpriteRenderer& AddWash(Object& camera, std::string_view name, const Sprite* white, float depth) {
   constexpr float kSide = 60;
-  const Sprite* white = UiSprite("White");
   Object& wash = camera.NewChild(name, {0, 0, depth});
   wash.SetScale(kSide * white->pixels_per_unit / white->size.x);
   return wash.Add<SpriteRenderer>(white, Black(0));
@@ -69,7 +68,7 @@ void BuildGround(const BattleScene& battle) {
 }
 
 void BuildWeather(const BattleScene& battle) {
-  battle.manager->SpriteRenderer_Weather = &AddWash(*battle.camera, "Weather", kWeatherDepth);
+  battle.manager->SpriteRenderer_Weather = &AddWash(*battle.camera, "Weather", UiSprite("WeatherWash"), kWeatherDepth);
   battle.manager->Obj_WeatherObj = [](Object& drop) {
     drop.SetActive(false);
     drop.Add<C_Battle_WeatherObj>().SpriteRenderer_WeatherObj = &drop.Add<SpriteRenderer>();
@@ -83,7 +82,8 @@ void BuildArmageddon(const BattleScene& battle) {
   manager.SpriteRenderer_Armageddon = &manager.Obj_Armageddon->Add<SpriteRenderer>();
   manager.Obj_ArmageddonLand = Hidden(battle.field->NewChild("Obj_ArmageddonLand"));
   manager.SpriteRenderer_ArmageddonLand = &manager.Obj_ArmageddonLand->Add<SpriteRenderer>();
-  manager.SpriteRenderer_ArmageddonGround_Back = &AddWash(*battle.camera, "Obj_ArmageddonGround_Back", kGlowDepth);
+  manager.SpriteRenderer_ArmageddonGround_Back =
+      &AddWash(*battle.camera, "Obj_ArmageddonGround_Back", UiSprite("White"), kGlowDepth);
   manager.Obj_ArmageddonGround_Back = Hidden(manager.SpriteRenderer_ArmageddonGround_Back->object());
   manager.Img_ArmageddonGround_Front = &AddOverlay(*battle.overlays, "Obj_ArmageddonGround_Front", White(0));
   manager.Obj_ArmageddonGround_Front = Hidden(manager.Img_ArmageddonGround_Front->object());

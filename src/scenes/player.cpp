@@ -11,8 +11,8 @@
 namespace spelltide {
 namespace {
 
-// Depths from the mage's own. His attacks start at -0.001, and so pass in front of him.
-constexpr float kFigure = -0.0005f, kBehindFigure = 0.02f, kOverCrowd = -0.5f, kOverAll = -8;
+// Depths from the mage's own. He and his shield are drawn over every blast, so that he is never lost from sight.
+constexpr float kFigure = -6, kOverFigure = -6.1f, kShadow = 0.02f, kOverCrowd = -0.5f, kOverAll = -8;
 constexpr float kOnGround = 35;
 
 constexpr Layers kHarmful = layer::kEnemy | layer::kVoid | layer::kHazard;
@@ -36,7 +36,7 @@ void BuildBody(C_Battle_AllyUnit& mage) {
   Object& body = mage.object();
   mage.Motion_Unit = &body.NewChild("Obj_UnitSprite", {0, 0, kFigure}).Add<SpriteRenderer>();
   // On the figure, so that it stays at his feet whatever his size.
-  mage.Obj_UnitShadow = &mage.Motion_Unit->object().NewChild("Obj_UnitShadow", {0, -0.35f, kBehindFigure});
+  mage.Obj_UnitShadow = &mage.Motion_Unit->object().NewChild("Obj_UnitShadow", {0, -0.35f, kShadow - kFigure});
   mage.Obj_UnitShadow->Add<SpriteRenderer>(LoadSprite("SpriteData/Sprite_Unit/UnitShadow"));
   mage.Obj_Vision01 = &AddHiddenSprite(body, "Obj_Vision01", "Vision01", kOverAll);
 
@@ -56,7 +56,7 @@ void BuildShield(C_Battle_AllyUnit& mage, C_Battle_AllyUnit_Shield& shield) {
   barrier.position.z = kOffset;
   shield.Script_AllyUnit = &mage;
   shield.SpriteRenderer_Shield =
-      &barrier.NewChild("Obj_ShieldSprite", {0, 0, kOverCrowd - kOffset}).Add<SpriteRenderer>();
+      &barrier.NewChild("Obj_ShieldSprite", {0, 0, kOverFigure - kOffset}).Add<SpriteRenderer>();
   shield.SpriteRenderer_Shield->color = White(C_Battle_AllyUnit_Shield::kAlpha);
 
   mage.Script_Shield = &shield;

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "bake/content.h"
-#include "bake/image.h"
+#include "bake/png_file.h"
 #include "scratch_content.h"
 
 namespace bake {
@@ -38,6 +38,26 @@ TEST_F(RebakeTest, CropsAndIndexesSprites) {
   ASSERT_EQ(box.Height(), 2);
   EXPECT_EQ(box.Row(0).front(), 0xffff0000);
   EXPECT_EQ(box.Row(1).back(), 0xffff0000);
+}
+
+TEST_F(RebakeTest, PackingKeepsEveryPixelWithinAFewLevels) {
+  Image drawn(64, 64);
+  drawn.DrawSvg(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'><filter id='f'>"
+      "<feTurbulence baseFrequency='.1'/></filter><rect width='40' height='64' filter='url(#f)'/>"
+      "<circle cx='40' cy='30' r='15' fill='#fa3'/></svg>");
+  SavePng(drawn, root_ / "packed.png");
+  const Image packed(root_ / "packed.png");
+  int worst = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const int was = drawn.Row(y)[x] >> shift & 255, is = packed.Row(y)[x] >> shift & 255;
+        worst = std::max(worst, std::abs(was - is));
+      }
+    }
+  }
+  EXPECT_LE(worst, 3);
 }
 
 TEST_F(RebakeTest, BakesOnlyWhatChanged) {
