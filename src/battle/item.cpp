@@ -63,7 +63,9 @@ bool C_Battle_Item::GiveMana(float share_of_level, float flat) {
 }
 
 bool C_Battle_Item::OpenChest(int artifact_type) {
-  if (manager_.Script_AbilityManager->Obj_CanvasAbility->active()) return false;
+  // A second chest touched in the same step would replace the first one's offer.
+  const V_Ability_Manager& choices = *manager_.Script_AbilityManager;
+  if (choices.Obj_CanvasAbility->active() || choices.Obj_CanvasArtifact->active()) return false;
   DB::ArtifactType = artifact_type;
   manager_.Script_SoundManager->PlaySound(Sound::Etc, 11);
   manager_.Script_ArtifactManager->Create_Artifact();

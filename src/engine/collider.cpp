@@ -12,13 +12,12 @@ void BoxCollider::Listen(Behaviour& listener, Layers layers, bool every_step) {
 }
 
 void BoxCollider::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
+  const bool was_enabled = std::exchange(enabled_, enabled);
   if (!enabled) {
-    ++switches_;
+    switches_ += was_enabled;
   } else if (object().live()) {
     owed_test_ = true;
-    object().scene().physics().Arm(*this);
+    if (!was_enabled) object().scene().physics().Arm(*this);
   }
 }
 

@@ -43,7 +43,7 @@ void Grid::Build() {
   for (const Bounds& bounds : added_) filed_[--starts_[CellOf(bounds)]] = bounds;
 }
 
-std::span<const int> Grid::Query(Vec2 centre, Vec2 half) {
+std::span<int> Grid::Query(Vec2 centre, Vec2 half) {
   int* const found = found_.data();
   std::size_t count = 0;
   // Whether a neighbour overlaps is a coin toss to the processor, so this keeps or drops each without a branch.

@@ -28,8 +28,8 @@ class Grid {
   void Add(const Bounds& bounds) { added_.push_back(bounds); }
   void Build();
 
-  // The ids of the bounds that overlap these; valid until the next call.
-  std::span<const int> Query(Vec2 centre, Vec2 half);
+  // The ids of the bounds that overlap these. The caller may rearrange them; they are valid until the next call.
+  std::span<int> Query(Vec2 centre, Vec2 half);
 
  private:
   static constexpr int kSide = 64;

@@ -17,10 +17,28 @@ constexpr int kPasses = 2;
 // A walker shrugs off this much squeeze; each unit more takes kGrip world units off its step.
 constexpr float kSlack = 0.3f, kGrip = 0.12f;
 
+// Most boxes touch only a few others, and a run that short is quicker read through than sorted and searched.
+constexpr int kLongestUnsorted = 12;
+
 Vec2 Abs(Vec2 v) { return {std::abs(v.x), std::abs(v.y)}; }
 
 // 0 for two ellipses on one spot, 1 where they just touch.
-float Closeness(Vec2 apart, Vec2 reach) { return Length({apart.x / reach.x, apart.y / reach.y}); }
+float Closeness(Vec2 apart, Vec2 per_reach) { return Length({apart.x * per_reach.x, apart.y * per_reach.y}); }
+
+bool Holds(std::span<const std::uint32_t> run, std::uint32_t spell) {
+  return std::ssize(run) > kLongestUnsorted ? std::ranges::binary_search(run, spell)
+                                            : std::ranges::count(run, spell) > 0;
+}
+
+// Moves those to keep to the front, without a branch that the processor would guess wrong half the time.
+std::span<int> Sift(std::span<int> ids, auto keep) {
+  std::size_t kept = 0;
+  for (const int id : ids) {
+    ids[kept] = id;
+    kept += keep(id);
+  }
+  return ids.first(kept);
+}
 
 }  // namespace
 
@@ -107,14 +125,14 @@ void Physics::GatherShapes() {
 }
 
 // For shapes whose upright bounds are known to overlap.
-bool Physics::Overlap(const Shape& a, const Shape& b) {
+inline bool Physics::Overlap(const Shape& a, const Shape& b) {
   const Vec2 apart = b.centre - a.centre;
   const float cosine = std::abs(Dot(a.axis, b.axis)), sine = std::abs(Cross(a.axis, b.axis));
   const auto meet_along = [&](const Shape& own, const Shape& other) {
     return (std::abs(Dot(apart, own.axis)) < own.half.x + Dot(other.half, {cosine, sine})) &
            (std::abs(Cross(own.axis, apart)) < own.half.y + Dot(other.half, {sine, cosine}));
   };
-  return (a.near < b.far) & (b.near < a.far) & meet_along(a, b) && (b.axis.y == 0 || meet_along(b, a));
+  return (a.near < b.far) & (b.near < a.far) & meet_along(a, b) & (b.axis.y == 0 || meet_along(b, a));
 }
 
 void Physics::FindContacts(const Shape& own) {
@@ -122,16 +140,17 @@ void Physics::FindContacts(const Shape& own) {
   const auto before = std::span(touched_before_).subspan(box.touched_begin_, box.touched_end_ - box.touched_begin_);
   box.touched_begin_ = static_cast<int>(touched_.size());
   for (unsigned layers = box.heard_; layers; layers &= layers - 1) {
-    for (const int id : layers_[std::countr_zero(layers)].Query(own.centre, own.bound)) {
+    const std::span<int> near = layers_[std::countr_zero(layers)].Query(own.centre, own.bound);
+    for (const int id : Sift(near, [&](int id) { return (&shapes_[id] != &own) & Overlap(own, shapes_[id]); })) {
       const Shape& other = shapes_[id];
-      if (&other == &own || !Overlap(own, other)) continue;
       touched_.push_back(other.spell);
-      const bool first = !std::binary_search(before.begin(), before.end(), other.spell);
+      const bool first = !Holds(before, other.spell);
       if (first || box.every_step_) contacts_.push_back({&box, other.box, box.switches_, other.box->switches_, first});
     }
   }
   box.touched_end_ = static_cast<int>(touched_.size());
-  std::sort(touched_.begin() + box.touched_begin_, touched_.end());
+  if (box.touched_end_ - box.touched_begin_ > kLongestUnsorted)
+    std::sort(touched_.begin() + box.touched_begin_, touched_.end());
 }
 
 // Bodies push as the ellipses inside their boxes: boxes would lock into rows, while these slide round one another.
@@ -144,22 +163,22 @@ void Physics::SeparateBodies() {
   neighbours_.clear();
   for (int i = 0; i < count; ++i) {
     const Shape& a = shapes_[bodies_[i].shape];
-    for (const int j : crowd_.Query(bodies_[i].centre, bodies_[i].half)) {
-      if (j <= i) continue;
+    const std::span<int> later = Sift(crowd_.Query(bodies_[i].centre, bodies_[i].half), [i](int j) { return j > i; });
+    for (const int j : later) {
       const Shape& b = shapes_[bodies_[j].shape];
       const bool share_depth = std::min(a.far, b.far) - std::max(a.near, b.near) >= kLeastSharedDepth;
-      if (share_depth && bodies_[i].give + bodies_[j].give > 0) neighbours_.emplace_back(i, j);
+      const float give = bodies_[i].give + bodies_[j].give;
+      const Vec2 reach = bodies_[i].half + bodies_[j].half;
+      if (share_depth && give > 0) neighbours_.push_back({i, j, {1 / reach.x, 1 / reach.y}, kFirmness / give});
     }
   }
 
   for (int pass = 0; pass < kPasses; ++pass) {
-    for (const auto& [i, j] : neighbours_) {
+    for (const auto& [i, j, per_reach, firmness] : neighbours_) {
       Body &a = bodies_[i], &b = bodies_[j];
-      const Vec2 reach = a.half + b.half;
       Vec2 apart = b.centre - a.centre;
       if (Dot(apart, apart) < 1e-10f) apart = Direction(137.5f * (i + j)) * 0.001f;  // born on the same spot
-      const float closeness = Closeness(apart, reach);
-      const Vec2 push = apart * (std::max(0.0f, 1 - closeness) * kFirmness / (closeness * (a.give + b.give)));
+      const Vec2 push = apart * (std::max(1 / Closeness(apart, per_reach) - 1, 0.0f) * firmness);
       a.centre -= push * a.give;
       b.centre += push * b.give;
     }
@@ -179,10 +198,9 @@ void Physics::SeparateBodies() {
 // that the passes could not undo.
 float Physics::Friction(int body) const {
   float squeeze = 0;
-  for (const auto& [i, j] : neighbours_) {
+  for (const auto& [i, j, per_reach, _] : neighbours_) {
     if (i != body && j != body) continue;
-    const Body &a = bodies_[i], &b = bodies_[j];
-    squeeze += std::max(0.0f, 1 - Closeness(b.centre - a.centre, a.half + b.half));
+    squeeze += std::max(0.0f, 1 - Closeness(bodies_[j].centre - bodies_[i].centre, per_reach));
   }
   return std::max(0.0f, squeeze - kSlack) * kGrip;
 }

@@ -40,6 +40,11 @@ class Physics {
     float most_pushed;
     int shape;
   };
+  struct Neighbours {
+    int first, second;
+    Vec2 per_reach;  // 1 over the distance at which they just touch
+    float firmness;
+  };
 
   static Shape ShapeOf(BoxCollider& box);
   static bool Overlap(const Shape& a, const Shape& b);
@@ -58,12 +63,12 @@ class Physics {
 
   std::vector<Shape> shapes_;
   std::array<Grid, 8> layers_;
-  std::vector<std::uint32_t> touched_, touched_before_;  // spells, in one sorted run for each listening box
+  std::vector<std::uint32_t> touched_, touched_before_;  // spells, in one run for each listening box
   std::vector<Contact> contacts_;
 
   std::vector<Body> bodies_;
   Grid crowd_;
-  std::vector<std::pair<int, int>> neighbours_;
+  std::vector<Neighbours> neighbours_;
 };
 
 }  // namespace spelltide

@@ -43,11 +43,12 @@ TEST_F(Items, ManaBallsHealsAndWardsActOnce) {
   EXPECT_EQ(Manager::List_Item_Empty.size(), 150);
 }
 
-TEST_F(Items, ABallStaysUnderAnOpenChest) {
+TEST_F(Items, BallsAndChestsStayUnderAnOpenChest) {
   EXPECT_TRUE(Offer(kGrandChest));
   EXPECT_EQ(DB::Scene_PresentAdd, "Artifact");
   Time::scale = 1;
   EXPECT_FALSE(Offer(kSmallMana));
+  EXPECT_FALSE(Offer(kChest));
   EXPECT_EQ(DB::AllyUnitGlobal_ManaStock, 0);
 }
 
