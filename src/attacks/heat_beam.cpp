@@ -5,8 +5,6 @@
 namespace spelltide {
 namespace {
 
-constexpr int kLifeSteps = 40;
-
 // At step 1 to 40 of a beam's life. It stays opaque until the last six.
 Color BeamColor(BulletId id, int step) {
   const float heat = 0.018f * step, alpha = 7 - 0.175f * step;
@@ -52,12 +50,11 @@ Routine C_Battle_AllyHeatBeam::HeatBeamB_Animation() {
   }
 }
 
-// Steps shorter than a frame are taken several at once, or no beam could be over in fewer than forty frames.
+// A step takes a frame at least. The strobe asks for far less, so this is what gives it time to flicker and hit again.
 Routine C_Battle_AllyHeatBeam::HeatBeam_Time(BulletId id, float step_time) {
-  const int stride = step_time > 0 ? Clamp(std::ceil(Time::Delta() / step_time), 1, kLifeSteps) : kLifeSteps;
-  for (int step = 1; step <= kLifeSteps; step += stride) {
+  for (int step = 1; step <= 40; ++step) {
     renderer().color = SpriteRenderer_BulletFire->color = BeamColor(id, step);
-    co_await Wait(step_time * std::min(stride, kLifeSteps + 1 - step));
+    co_await Wait(step_time);
   }
   EndUse();
 }

@@ -55,7 +55,7 @@ const Case kCases[] = {
     {ShockNova,      &P::List_IceNova_Empty,                 1,  1000},
     {DestroyField,   &P::List_DestroyField_Empty,            4,  4000},
     {HeatBeam,       &P::List_BulletHeatBeam_Empty,          6,  6000},
-    {Emp,            &P::List_BulletHeatBeam_Empty,          1,  1000},
+    {Emp,            &P::List_BulletHeatBeam_Empty,          6,  6000},
     {TwinBeam,       &P::List_BulletHeatBeam_Empty,          12, 12000},
     {Tornado,        &P::List_Tornado_Empty,                 3,  3000},
     {VoidTornado,    &P::List_Tornado_Empty,                 3,  1000 + 950 + 857},

@@ -1,4 +1,4 @@
-// Attacks that stay and hit again: burning ground, the flame zone, beams and ball lightning.
+// Attacks that stay and hit again: burning ground, the flame zone and ball lightning.
 #include "attacks/flame_zone.h"
 #include "attacks/meteor_land.h"
 #include "attacks/range.h"
@@ -73,18 +73,6 @@ TEST_F(LastingAttacks, TheFireRingHitsHarderFurtherOutAndRestsBetweenRings) {
   EXPECT_EQ(Wounds(overhead), 0);
   Run(0.2f);
   EXPECT_EQ(Wounds(near), 100);
-}
-
-TEST_F(LastingAttacks, AStrobeLastsATenthOfABeamThoughItsStepsAreShorterThanAFrame) {
-  mage->UnitApply_HeatBeamTime = 3.5f / 40;
-  mage->UnitApply_HeatBeamDamage = 100;
-  C_Battle_EnemyUnit& enemy = TargetEverywhere();
-  Cast(BulletId::Emp);
-  Run(0.32f);
-  EXPECT_EQ(InUse(P::List_BulletHeatBeam_Empty), 1);
-  Run(0.07f);
-  EXPECT_EQ(InUse(P::List_BulletHeatBeam_Empty), 0);
-  EXPECT_EQ(Wounds(enemy), 300);  // at once, then at 0.2 and 0.3 s
 }
 
 TEST_F(LastingAttacks, BallLightningLeavesTenBoltsForOtherSpells) {
