@@ -37,6 +37,7 @@ class RangeTest : public GameTest {
         if (box && object->live()) box->SetEnabled(false);
       }
     }
+    RunFrames(2);  // a box that has only just been switched on is still tested once
     mage->UnitApply_DeathAttackRan = 0;
   }
 
