@@ -27,13 +27,6 @@ bool HasCombination() {
 
 }  // namespace
 
-void Learn(HeadlessGame& game, int id) {
-  DB::List_AllyAbilityLearn.push_back(id);
-  RemoveFirst(DB::List_AllyAbilityPossible, id);
-  RemoveFirst(DB::List_AllyAbilityCorePossible, id);
-  game.The<V_Ability_Manager>().AbilityStatApply(V_Ability_Manager::ApplyType::AfterChoice);
-}
-
 Outcome Fight(HeadlessGame& game, const Trial& trial) {
   DB::Array_ExperimentON[trial.subject] = true;
   DB::Game_ApplyExperimentID = trial.subject;

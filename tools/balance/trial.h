@@ -36,8 +36,6 @@ struct Outcome {
 Outcome Fight(HeadlessGame& game, const Trial& trial);
 // Plays the battle that has just opened.
 Outcome PlayOut(HeadlessGame& game, bool stands_still = false);
-// As if the row had been picked.
-void Learn(HeadlessGame& game, int id);
 
 // The value of `figure` that `share` of the results fall short of.
 template <class Result, class Figure>
