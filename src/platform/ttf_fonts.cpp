@@ -12,8 +12,6 @@ constexpr int kKoreanFace = 1, kChineseFace = 2;
 
 // Advances come in whole pixels, so they are measured at a size where that hardly matters.
 constexpr int kMeasuringSize = 512;
-// Light letters on a dark ground look thinner than they are; this puts the weight back.
-constexpr float kCoverageGamma = 0.78f;
 
 // The Garamond's own figures are old-style, which read badly as scores and clocks.
 bool IsLatin(char32_t c) { return c < 0x2190 && !(c >= '0' && c <= '9') && c != '%' && c != '+'; }
@@ -24,14 +22,14 @@ bool IsAnything(char32_t) { return true; }
 
 TtfFonts::TtfFonts() {
   TTF_Init();
-  const auto open = [this](const char* file, int index, float scale, bool (*wanted_for)(char32_t)) {
+  const auto open = [this](const char* file, int index, float scale, float gamma, bool (*wanted_for)(char32_t)) {
     TTF_Font* font = Required(TTF_OpenFontIndex(file, kMeasuringSize, index), std::string("open the font ") + file);
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    faces_.push_back({decltype(Face::font)(font), scale, wanted_for});
+    faces_.push_back({decltype(Face::font)(font), scale, gamma, wanted_for});
   };
-  open(kGaramond, 0, 1, IsLatin);
-  open(kNotoSerif, kChineseFace, 0.92f, IsChinese);
-  open(kNotoSerif, kKoreanFace, 0.92f, IsAnything);
+  open(kGaramond, 0, 1, 0.8f, IsLatin);
+  open(kNotoSerif, kChineseFace, 0.92f, 0.55f, IsChinese);
+  open(kNotoSerif, kKoreanFace, 0.92f, 0.55f, IsAnything);
 }
 
 TtfFonts::~TtfFonts() {
@@ -83,7 +81,7 @@ void TtfFonts::Draw(const Face& face, char32_t character, int size, Glyph& glyph
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       pixels.at(x - x0 + 1, y - y0 + 1).a =
-          static_cast<std::uint8_t>(255 * std::pow(coverage(x, y) / 255.0f, kCoverageGamma));
+          static_cast<std::uint8_t>(255 * std::pow(coverage(x, y) / 255.0f, face.gamma));
     }
   }
   pixels.Whiten();

@@ -26,6 +26,7 @@ class TtfFonts final : public Fonts {
   struct Face {
     Owned<TTF_Font, TTF_CloseFont> font;
     float scale;  // evens out the faces' apparent sizes
+    float gamma;  // below 1 adds weight: light letters on a dark ground look thinner than they are
     bool (*wanted_for)(char32_t);
   };
 
