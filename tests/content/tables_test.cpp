@@ -220,7 +220,7 @@ TEST_F(Tables, EverySpellUnlocksAndCanBeMastered) {
   for (size_t i = 0; i < spells.size(); ++i) {
     const int spell = spells[i];
     SCOPED_TRACE(fmt::format("row {}", spell));
-    EXPECT_EQ(ability.Int(spell, col::kEffectIds[0]), ownership[i]);
+    EXPECT_EQ(EffectsOf(spell)[ownership[i]], 1);
     EXPECT_EQ(ability.Int(spell, col::kRequiredLevel) > 0, spell == row::kArmageddon);
     int previous = 1;  // a characteristic at level 1 would take the place of the unlocking
     for (col::Name column : col::kCharacteristicLevels) {

@@ -17,7 +17,7 @@ void PrintHeading(std::string_view subject) {
 
 void PrintLine(int subject, const std::vector<Outcome>& all) {
   const auto thickest = [](const Outcome& one) { return std::ranges::max(one.crowd); };
-  fmt::print("{:5} {:6.1f} {:6.1f} {:6.1f} {:10.1f} {:7.1f} {:6.0f} {:6.0f} {:7.0f}\n", subject,
+  fmt::print("{:5} {:6.1f} {:6.1f} {:6.1f} {:>10.1f} {:>7.1f} {:6.0f} {:6.0f} {:7.0f}\n", subject,
              Median(all, &Outcome::life), Quantile(all, &Outcome::life, 0.25f), Quantile(all, &Outcome::life, 0.75f),
              Median(all, &Outcome::first_death), Median(all, &Outcome::first_combination), Median(all, thickest),
              Median(all, &Outcome::kills), Median(all, &Outcome::points));
@@ -25,7 +25,7 @@ void PrintLine(int subject, const std::vector<Outcome>& all) {
 
 void PrintSpread(std::string_view name, const std::vector<Outcome>& all, float Outcome::*figure, float unit = 1) {
   fmt::print("{:<28}", name);
-  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) fmt::print("{:8.1f}", Quantile(all, figure, share) * unit);
+  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) fmt::print("{:>8.1f}", Quantile(all, figure, share) * unit);
   fmt::print("\n");
 }
 
@@ -41,7 +41,7 @@ void ReportBattle(const Workers& workers, const Trial& trial) {
   PrintSpread("first fusion, minutes", all, &Outcome::first_combination);
   PrintSpread("points", all, &Outcome::points);
 
-  fmt::print("\nminute  alive  fused  level  on screen  life lost\n");
+  fmt::print("\nminute  alive  fused  level  kills  on screen  life lost\n");
   for (int minute = 0; minute < kLongestMinutes; ++minute) {
     std::erase_if(all, [&](const Outcome& one) { return one.life < minute + 1; });
     if (all.empty()) break;
@@ -50,8 +50,8 @@ void ReportBattle(const Workers& workers, const Trial& trial) {
     };
     const auto fused =
         std::ranges::count_if(all, [&](const Outcome& one) { return one.first_combination <= minute + 1; });
-    fmt::print("{:6} {:6} {:6} {:6.0f} {:10.0f} {:9.0f}%\n", minute + 1, all.size(), fused, median_of(&Outcome::level),
-               median_of(&Outcome::crowd), 100 * median_of(&Outcome::hurt));
+    fmt::print("{:6} {:6} {:6} {:6.0f} {:6.0f} {:10.0f} {:9.0f}%\n", minute + 1, all.size(), fused, median_of(&Outcome::level),
+               median_of(&Outcome::slain), median_of(&Outcome::crowd), 100 * median_of(&Outcome::hurt));
   }
 }
 

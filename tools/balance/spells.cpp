@@ -13,7 +13,7 @@ namespace spelltide {
 namespace {
 
 constexpr int kDamagingSpells[] = {16, 17, 18, 20, 21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 33};
-constexpr int kLevels[] = {1, 4, 7};
+constexpr int kLevels[] = {1, 4, 6};
 constexpr float kSecondsAtEachLevel = 120;
 
 using Kills = std::array<int, std::size(kLevels)>;

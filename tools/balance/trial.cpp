@@ -63,6 +63,7 @@ Outcome PlayOut(HeadlessGame& game, bool stands_still) {
       ++second;
       seen.crowd[minute] += EnemiesOnScreen(mage) / 60.0f;
       seen.level[minute] = DB::AllyUnitGlobal_Level;
+      seen.slain[minute] = DB::Game_DeathMonsterNum;
       note(seen.first_level, DB::AllyUnitGlobal_Level > 1);
       note(seen.first_combination, HasCombination());
     }

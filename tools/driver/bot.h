@@ -34,6 +34,7 @@ class Bot {
   HeadlessGame& game_;
   std::minstd_rand whims_;
   Vec2 heading_{0, 1};
+  float veer_ = 0;
   int frames_ = 0;
 };
 

@@ -10,7 +10,7 @@
 namespace spelltide {
 namespace {
 
-constexpr int kSpellsWanted = 4;
+constexpr int kSpellsWanted = 3;
 
 int LevelOf(int id) {
   return std::ranges::count_if(DB::List_AllyAbilityLearn, [id](int learned) {
@@ -45,7 +45,8 @@ float Worth(int id) {
   const auto growing = std::ranges::count_if(Distinct(DB::List_AllyAbilityLearn), [](int held) {
     return IsSpell(held) && LevelOf(held) < DB::Dictionary_Ability.Int(held, col::kMaxLevel);
   });
-  return growing >= kSpellsWanted ? 1 : 6 + Progress(id);
+  if (growing < kSpellsWanted) return 6 + Progress(id);
+  return growing == kSpellsWanted && Progress(id) > 0 ? 6 : 1;
 }
 
 int GradeOf(int artifact) { return artifact == 0 ? 0 : DB::Dictionary_Ability.Int(artifact, col::kRequiredLevel); }

@@ -14,6 +14,7 @@ namespace {
 constexpr int kDirections = 16;
 constexpr float kLookAhead[] = {0.15f, 0.4f, 0.75f};  // seconds
 constexpr float kBerth = 0.9f;                        // how far off it likes to keep from what hurts
+constexpr float kMostVeer = 0.3f;                     // radians a decision, roughly
 
 // All as seen from the mage.
 struct Threat {
@@ -111,12 +112,15 @@ float Lure(const Sight& sight, Vec2 direction) {
 Vec2 Bot::Steer() {
   const Sight sight = Look(game_.The<C_Battle_AllyUnit>().object());
   const float speed = V_JoyStickController::UnitAlly_MoveSpeed + V_JoyStickController::UnitAlly_MoveSpeedBonus;
+  // With nothing to fetch it wheels about, as people do to keep the chase within reach of their spells.
+  if (Whim() < 0.04f) veer_ = (2 * Whim() - 1) * kMostVeer;
+  const Vec2 habit = Normalized(heading_ + Vec2{-heading_.y, heading_.x} * veer_);
   const float turn = Whim();
   Vec2 best;
   float best_score = -INFINITY;
   for (int i = 0; i < kDirections; ++i) {
     const Vec2 direction = Direction((i + turn) * 360 / kDirections);
-    const float score = Lure(sight, direction) + 0.15f * Dot(direction, heading_) - Danger(sight, direction * speed);
+    const float score = Lure(sight, direction) + 0.15f * Dot(direction, habit) - Danger(sight, direction * speed);
     if (score > best_score) best = direction, best_score = score;
   }
   return best;
