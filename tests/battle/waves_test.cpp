@@ -97,7 +97,7 @@ TEST_F(Spawners, LeaveRoomForMinionsWhichStopShortOfAnEmptyPool) {
   EXPECT_EQ(Manager::List_BattleUnitEnemy_Empty.size(), 280);
   manager().Create_UnitEnemy_Minion(14, 400, {2, 3});
   EXPECT_EQ(Manager::List_BattleUnitEnemy_Empty.size(), 20);
-  EXPECT_LT(Length(NewestEnemy().position.xy() - Vec2{2, 3}), 0.1f);
+  EXPECT_LT(Length(NewestEnemy().position.xy() - Vec2{2, 3}), 0.25f);  // it has taken its first step
   for (int i = 0; i < 20; ++i) ASSERT_NE(manager().PlaceEnemy(unit_id::kMite, {5, 5}), nullptr);
   EXPECT_EQ(manager().PlaceEnemy(unit_id::kMite, {5, 5}), nullptr);
   EXPECT_EQ(Enemies(), 601);

@@ -1,6 +1,5 @@
 #include "balance/trial.h"
 
-#include "abilities/ability_manager.h"
 #include "battle/battle_manager.h"
 #include "driver/bot.h"
 #include "driver/errands.h"

@@ -28,7 +28,8 @@ struct Outcome {
   float life = 0, first_death = INFINITY, first_level = INFINITY, first_combination = INFINITY;
   float last_stand = INFINITY;  // seconds from the last moment at half life to the first death
   float kills = 0, points = 0;
-  // By minute: the mean number of enemies on the screen, the share of life lost to hits, and the level and kills so far.
+  // By minute: the mean number of enemies on the screen, the share of life lost to hits, and the level and kills so
+  // far.
   std::array<float, kLongestMinutes> crowd{}, hurt{}, level{}, slain{};
 };
 

@@ -15,6 +15,7 @@ constexpr int kDirections = 16;
 constexpr float kLookAhead[] = {0.15f, 0.4f, 0.75f};  // seconds
 constexpr float kBerth = 0.9f;                        // how far off it likes to keep from what hurts
 constexpr float kMostVeer = 0.3f;                     // radians a decision, roughly
+constexpr float kSightInSandstorm = 4;
 
 // All as seen from the mage.
 struct Threat {
@@ -40,11 +41,13 @@ float WorthOfItem(int kind) {
   }
 }
 
-Sight Look(const Object& mage) {
+Sight Look(const C_Battle_AllyUnit& unit) {
   using Battle = C_Battle_Manager;
+  const Object& mage = unit.object();
   const Vec2 here = mage.position.xy();
   const float half_height = mage.scene().orthographic_size, half_width = half_height * kScreenSize.x / kScreenSize.y;
   const auto in_view = [&](Vec2 at, float radius) {
+    if (unit.Obj_Vision01->live() && Length(at) > kSightInSandstorm + radius) return false;
     return std::abs(at.x) < half_width + radius && std::abs(at.y) < half_height + radius;
   };
 
@@ -110,7 +113,7 @@ float Lure(const Sight& sight, Vec2 direction) {
 }  // namespace
 
 Vec2 Bot::Steer() {
-  const Sight sight = Look(game_.The<C_Battle_AllyUnit>().object());
+  const Sight sight = Look(game_.The<C_Battle_AllyUnit>());
   const float speed = V_JoyStickController::UnitAlly_MoveSpeed + V_JoyStickController::UnitAlly_MoveSpeedBonus;
   // With nothing to fetch it wheels about, as people do to keep the chase within reach of their spells.
   if (Whim() < 0.04f) veer_ = (2 * Whim() - 1) * kMostVeer;
