@@ -21,9 +21,8 @@ class FramePool {
   }
 
   void* Take(std::size_t size) {
-    if (!free_[ClassOf(size)]) Grow((ClassOf(size) + 1) * kGrain);
     Free*& first = free_[ClassOf(size)];
-    return std::exchange(first, first->next);
+    return first ? std::exchange(first, first->next) : Carve((ClassOf(size) + 1) * kGrain);
   }
 
   void Return(void* frame, std::size_t size) {
@@ -35,17 +34,22 @@ class FramePool {
   struct Free {
     Free* next;
   };
-  static constexpr std::size_t kGrain = 64, kClasses = 64, kBlockBytes = 256 * 1024;
+  static constexpr std::size_t kGrain = 64, kClasses = 64;
+  static constexpr std::size_t kBlockBytes = 8 << 20;  // enough for the busiest battle
 
   static std::size_t ClassOf(std::size_t size) { return (size - 1) / kGrain; }
 
-  void Grow(std::size_t size) {
-    std::byte* block = blocks_.emplace_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes)).get();
-    for (std::size_t left = kBlockBytes / size; left > 0; --left) Return(block + (left - 1) * size, size);
+  void* Carve(std::size_t size) {
+    if (uncut_ < size) {
+      blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(kBlockBytes));
+      uncut_ = kBlockBytes;
+    }
+    return blocks_.back().get() + (uncut_ -= size);
   }
 
   std::array<Free*, kClasses> free_{};
   std::vector<std::unique_ptr<std::byte[]>> blocks_;
+  std::size_t uncut_ = 0;  // of the last block
 };
 
 FramePool frames;
