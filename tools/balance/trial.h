@@ -14,7 +14,7 @@ namespace spelltide {
 inline constexpr int kLongestMinutes = 30;
 
 // The nodes in the order in which a player who has read them all would fill them: 15 of them take every point.
-inline constexpr int kResearchOrder[] = {1, 2, 13, 4, 9, 10, 8, 14, 20, 3, 12, 5, 6, 11, 21};
+inline constexpr int kResearchOrder[] = {1, 2, 13, 4, 9, 10, 8, 14, 20, 3, 17, 5, 6, 11, 21};
 
 struct Trial {
   int class_id = row::kFirstClass, area = 1, subject = 1;

@@ -24,16 +24,35 @@ bool IsSpent(int spell) {
          !Contains(C_Battle_Manager::List_AbilityFunction_MasterID, spell);
 }
 
-// The levels already held towards the nearest combination that `spell` is part of.
-int Progress(int spell) {
-  int best = 0;
+// The spells with which `spell` can still be combined.
+std::vector<int> PartnersOf(int spell) {
+  std::vector<int> partners;
   for (std::size_t i = 0; i < DB::List_AbilityFunction01.size(); ++i) {
     const int first = DB::List_AbilityFunction01[i], second = DB::List_AbilityFunction02[i];
-    if ((spell == first || spell == second) && !IsSpent(first) && !IsSpent(second)) {
-      best = std::max(best, LevelOf(first) + LevelOf(second));
-    }
+    if ((spell == first || spell == second) && !IsSpent(first) && !IsSpent(second))
+      partners.push_back(first + second - spell);
   }
+  return partners;
+}
+
+// The level of the best partner held; 0 if there is none.
+int PartnerLevel(int spell) {
+  int best = 0;
+  for (const int partner : PartnersOf(spell)) best = std::max(best, LevelOf(partner));
   return best;
+}
+
+// Spells that are held crowd the others out of the offers, so it opens few, and looks for a pair before all else.
+float WorthOfNewSpell(int spell) {
+  int growing = 0;
+  bool has_pair = false;
+  for (const int held : Distinct(DB::List_AllyAbilityLearn)) {
+    if (!IsSpell(held)) continue;
+    growing += LevelOf(held) < DB::Dictionary_Ability.Int(held, col::kMaxLevel);
+    has_pair |= PartnerLevel(held) > 0;
+  }
+  if (!has_pair && PartnerLevel(spell) > 0) return 15;
+  return growing < kSpellsWanted ? 6 + PartnerLevel(spell) / 2.0f : 1;
 }
 
 float Worth(int id) {
@@ -41,12 +60,8 @@ float Worth(int id) {
   if (id == row::kHealOffer) return C_Battle_AllyUnit::Unit_Hp < 0.4f * C_Battle_AllyUnit::UnitApply_HpMax ? 30 : 0;
   if (id >= row::kFirstCore) return 9;
   if (!IsSpell(id)) return 5;
-  if (LevelOf(id) > 0) return 6 + Progress(id);
-  const auto growing = std::ranges::count_if(Distinct(DB::List_AllyAbilityLearn), [](int held) {
-    return IsSpell(held) && LevelOf(held) < DB::Dictionary_Ability.Int(held, col::kMaxLevel);
-  });
-  if (growing < kSpellsWanted) return 6 + Progress(id);
-  return growing == kSpellsWanted && Progress(id) > 0 ? 6 : 1;
+  if (LevelOf(id) == 0) return WorthOfNewSpell(id);
+  return PartnerLevel(id) > 0 ? 10 + LevelOf(id) + PartnerLevel(id) : 7;
 }
 
 int GradeOf(int artifact) { return artifact == 0 ? 0 : DB::Dictionary_Ability.Int(artifact, col::kRequiredLevel); }
