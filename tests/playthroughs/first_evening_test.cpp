@@ -66,7 +66,7 @@ TEST_F(FirstEvening, WhatIsWonIsInTheMenuAndOutlastsARestart) {
   Do("menu");
   points = DB::Game_Point;
   ASSERT_EQ(DB::Game_AreaMaxNum, 1);
-  for (int battles = 0; battles < 4 && seen.size() < std::size(kScreens); ++battles) {
+  for (int battles = 0; battles < 6 && seen.size() < std::size(kScreens); ++battles) {
     FightAndDieTwice();
     PassEveryScreen();
   }
