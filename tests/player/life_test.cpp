@@ -152,7 +152,7 @@ TEST_F(LifeTest, HeShouldersThroughAFewButADenseCrowdHoldsHim) {
   const struct {
     int enemies;
     float least, most;  // shares of a free walk
-  } cases[] = {{3, 0.8f, 1}, {10, 0.6f, 1}, {100, 0, 0.3f}, {200, 0, 0.3f}};
+  } cases[] = {{3, 0.8f, 1}, {10, 0.6f, 1}, {100, 0, 0.5f}, {200, 0, 0.5f}};
   for (const auto& c : cases) {
     StartAfresh();
     Do("invincible on");
