@@ -54,13 +54,16 @@ struct Painter {
   Fonts& fonts;
   DrawList& list;
   Pose pose;
-  Color tint;
+  Color tint, text_tint;
   Rect screen_clip{{}, kScreenSize};
 
   void Paint(const Object& object) {
     pose = pose * object.LocalPose();
-    if (const Button* button = object.Get<Button>()) tint = tint * button->tint();
-    if (const Opacity* opacity = object.Get<Opacity>()) tint.a *= opacity->value;
+    if (const Button* button = object.Get<Button>()) {
+      tint = tint * button->tint();
+      if (button->dims_text) text_tint = text_tint * button->tint();
+    }
+    if (const Opacity* opacity = object.Get<Opacity>()) text_tint.a = tint.a *= opacity->value;
     if (const Image* image = object.Get<Image>()) PaintImage(*image, object.rect());
     if (Text* text = object.Get<Text>()) PaintText(*text, object.rect());
     if (object.Get<ScrollArea>())
@@ -133,7 +136,7 @@ struct Painter {
       for (const TextLayout::Letter& letter : layout.letters) {
         const Sprite& sprite = letter.glyph->sprite;
         const Vec2 at = corner + letter.pen + letter.glyph->offset + shift;
-        Stamp(sprite, sprite.crop, {at, at + sprite.size}, clip, color_of(letter) * tint);
+        Stamp(sprite, sprite.crop, {at, at + sprite.size}, clip, color_of(letter) * text_tint);
       }
     };
     if (text.shadow) stamp_letters({1, -2}, [&](const auto&) { return Black(0.8f * std::min(text.color.a, 1.0f)); });

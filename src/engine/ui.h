@@ -59,6 +59,8 @@ class Button final : public PointerTarget {
   bool interactable = true;
   // Darkens the button and all on it while it is held, and greys it while it is not interactable.
   bool shows_state = true;
+  // Cleared where the owner greys the label itself, which dimmed twice could not be read.
+  bool dims_text = true;
 
   Color tint() const;
 

@@ -32,7 +32,7 @@ void AddPortrait(X_Select_Ability& sheet, Vec2 at, float size) {
 }
 
 void AddRule(Object& parent, Vec2 at, float width) {
-  AddImage(parent, "Rule", UiSprite("White"), at, {width, 1}, palette::kBrass.WithAlpha(0.35f));
+  AddImage(parent, "Rule", UiSprite("White"), at, {width, 2}, palette::kBrass.WithAlpha(0.22f));
 }
 
 X_Select_Artifact& AddArtifactCard(Object& object, V_Artifact_Manager* artifacts, V_ArtifactShow* artifact_show) {
@@ -75,9 +75,9 @@ Template AbilitySheetTemplate(V_Ability_Manager* abilities) {
         &AddLabel(object, "Text_AbilityLevel", {242, 58}, {116, 40}, 26, palette::kGold, Align::End);
     AddRule(object, {95, 30}, 410);
 
-    Text& effect = AddLabel(object, "Text_AbilitySheet_Effect", {95, korean ? -36.0f : -38.0f}, {410, 110},
-                            korean ? 21 : 24, palette::kParchment, Align::Start);
-    effect.line_spacing = korean ? 1.55f : 1.33f;
+    Text& effect = AddLabel(object, "Text_AbilitySheet_Effect", {95, -38}, {410, 110}, korean ? 23 : 24,
+                            palette::kParchment, Align::Start);
+    effect.line_spacing = korean ? 1.42f : 1.33f;
     effect.vertical = Align::Start;
     sheet.Text_AbilityEffect = &effect;
     sheet.Obj_AbilityEffect = &effect.object();
@@ -94,7 +94,7 @@ Template OptionSheetTemplate(V_Ability_Manager* abilities) {
     sheet.Text_AbilityLevel = &AddLabel(object, "Text_AbilityLevel", {0, -46}, {240, 30}, 20);
     AddRule(object, {0, -70}, 220);
 
-    Text& effect = AddParagraph(object, "Text_AbilityChSheet_Effect", {0, -130}, {262, 110}, 20);
+    Text& effect = AddParagraph(object, "Text_AbilityChSheet_Effect", {0, -130}, {262, 110}, korean ? 22 : 20);
     effect.line_spacing = 1.45f;
     sheet.Text_AbilityEffect = &effect;
     sheet.Obj_AbilityEffect = &effect.object();

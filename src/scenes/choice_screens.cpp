@@ -42,10 +42,12 @@ void BuildAbilityChoice(Object& layer, V_Ability_Manager& manager) {
   manager.Obj_FieldAbility = &field;
   manager.Obj_AbilityTitle = &AddTitleDress(field, "Obj_AbilityTitle", kTitleY, palette::kTide);
   Object& level_line = AddGroup(*manager.Obj_AbilityTitle, "Obj_AbilityCharacterLevel");
-  manager.Text_CharacterLevel = &AddLabel(level_line, "Text_CharacterLevel", {0, kTitleY - 88}, {500, 44}, korean ? 28 : 32);
+  manager.Text_CharacterLevel =
+      &AddLabel(level_line, "Text_CharacterLevel", {0, kTitleY - 88}, {500, 44}, korean ? 28 : 32);
   manager.Obj_AbilityChTitle = &AddTitleDress(field, "Obj_AbilityChTitle", kTitleY, Color::Hex(0x40FF70));
   Object& spell_line = AddGroup(*manager.Obj_AbilityChTitle, "Obj_AbilityChExplain");
-  manager.Text_AbilityChExplain = &AddLabel(spell_line, "Text_AbilityChExplain", {0, kTitleY - 86}, {500, 46}, korean ? 30 : 34);
+  manager.Text_AbilityChExplain =
+      &AddLabel(spell_line, "Text_AbilityChExplain", {0, kTitleY - 86}, {500, 46}, korean ? 30 : 34);
   manager.Text_AbilityTitle = &AddLabel(field, "Text_AbilityTitle", {0, kTitleY + 4}, {620, 96}, korean ? 62 : 72);
 
   manager.Obj_ButtonAbilityExit = &AddButton(field, "Obj_ButtonAbilityExit", {}, {440, 70}, korean ? 24 : 28,
@@ -111,11 +113,11 @@ void BuildCombinationPanel(Object& screen, V_Ability_Manager& manager) {
       AddPortraitRing(result, "FirstIngredient", {-190, 112}, 96, palette::kGold).portrait,
       AddPortraitRing(result, "SecondIngredient", {190, 112}, 96, palette::kGold).portrait};
   manager.Text_AbilityFunction03_Explain =
-      &AddLabel(result, "Text_AbilityFunction03_Explain", {0, -62}, {560, 32}, korean ? 20 : 24, palette::kTide);
+      &AddLabel(result, "Text_AbilityFunction03_Explain", {0, -62}, {560, 32}, korean ? 22 : 24, palette::kTide);
   manager.Text_AbilityFunction03_Effect =
-      &AddLabel(result, "Text_AbilityFunction03_Effect", {0, -164}, {580, 156}, korean ? 21 : 24);
+      &AddLabel(result, "Text_AbilityFunction03_Effect", {0, -164}, {580, 156}, korean ? 23 : 24);
   manager.Text_AbilityFunction03_Effect->vertical = Align::Start;
-  manager.Text_AbilityFunction03_Effect->line_spacing = korean ? 1.42f : 1.25f;
+  manager.Text_AbilityFunction03_Effect->line_spacing = korean ? 1.32f : 1.25f;
 }
 
 void BuildCombinationScreen(Object& layer, V_Ability_Manager& manager) {

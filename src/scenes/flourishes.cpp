@@ -30,7 +30,7 @@ void KeepTurning(Image& image, float degrees_per_second) {
 
 void KeepBreathing(Object& object) {
   Opacity& opacity = object.Add<Opacity>();
-  object.Add<Flourish>([&opacity](float t) { opacity.value = 0.7f + 0.3f * std::cos(t * 2.6f); });
+  object.Add<Flourish>([&opacity](float t) { opacity.value = 0.8f + 0.2f * std::cos(t * 2.6f); });
 }
 
 void AddMotes(Object& parent, Color color) {

@@ -26,7 +26,7 @@ void BuildArtifactChoice(const BattleScene& battle) {
   heading.text = DB::Label(col::kBattleInformation, 14);
   heading.font_size = korean ? 50 : 55;
   manager.ArtifactObtain = AddArtifactDescription(screen, "ArtifactObtain", 378);
-  AddLabel(screen, "Text_Hint", {0, 48}, {620, 34}, korean ? 20 : 24, palette::kGold).text =
+  AddLabel(screen, "Text_Hint", {0, 48}, {620, 34}, korean ? 23 : 24, palette::kGold).text =
       DB::Label(col::kBattleInformation, 15);
   manager.Obj_Artifact_Equip = AddEquipment(screen, {0, -206}, &manager, battle.artifact_show);
 

@@ -37,7 +37,7 @@ void BuildAreaView(Menu& menu, Object& page) {
   menu.Obj_ButtonAreaMoveR =
       &AddIconButton(page, "Obj_ButtonAreaMoveR", "IconArrow", {268, 22}, 64, Calls(menu, &Menu::Button_AreaMoveR));
 
-  menu.Array_TextLanguage_Area[6] = &AddLabel(page, "RecordCaption", {0, -12}, {300, 28}, 21, palette::kFaded);
+  menu.Array_TextLanguage_Area[6] = &AddLabel(page, "RecordCaption", {0, -12}, {300, 30}, 23, palette::kFaded);
   menu.Obj_AreaBestScore = &AddGroup(page, "Obj_AreaBestScore", {0, -48});
   menu.Text_AreaBestScore = &AddLabel(*menu.Obj_AreaBestScore, "Text_AreaBestScore", {}, {420, 44}, 38, palette::kTide);
 }
@@ -95,10 +95,11 @@ void BuildClassPanel(Menu& menu, Object& layer) {
   // A class's effects begin with an empty line, which the practice fills.
   Object& card = AddCard(page, "Card", {0, 405}, {640, 150});
   menu.Text_ClassPractice = &AddLabel(card, "Text_ClassPractice", {0, 46}, {560, 34}, 26);
-  menu.Text_ClassEffect = &AddParagraph(card, "Text_ClassEffect", {0, 4}, {530, 124}, DB::IsKorean() ? 24 : 26);
+  menu.Text_ClassEffect = &AddParagraph(card, "Text_ClassEffect", {0, 4}, {604, 124}, DB::IsKorean() ? 24 : 26);
 
   menu.Obj_ButtonFieldArea_IN = &AddButton(page, "Obj_ButtonFieldArea_IN", {0, -572}, {360, 96}, 48,
                                            Calls(menu, &Menu::Button_FieldArea_IN), ButtonLook::Primary);
+  menu.Obj_ButtonFieldArea_IN->Get<Button>()->dims_text = false;
   menu.Array_TextLanguage_Class[3] = menu.Text_BattleStart =
       &NameLabel(*menu.Obj_ButtonFieldArea_IN, "Text_BattleStart");
 }
@@ -115,11 +116,11 @@ void BuildAreaPanel(Menu& menu, Object& layer) {
   BuildAreaGoals(menu, page);
 
   AddDivider(page, {0, -160}, 520);
-  menu.Text_AreaExplain = &AddParagraph(page, "Text_AreaExplain", {0, -236}, {590, 110}, DB::IsKorean() ? 24 : 27);
+  menu.Text_AreaExplain = &AddParagraph(page, "Text_AreaExplain", {0, -236}, {590, 110}, DB::IsKorean() ? 25 : 27);
   menu.Text_AreaExplain->line_spacing = 1.35f;
   menu.Text_AreaEffect = &AddLabel(page, "Text_AreaEffect", {0, -324}, {590, 34}, 25, palette::kEmber);
   labels[2] = menu.Text_AreaPointBonus =
-      &AddLabel(page, "Text_AreaPointBonus", {0, -365}, {590, 28}, 21, palette::kTide);
+      &AddLabel(page, "Text_AreaPointBonus", {0, -365}, {590, 32}, 24, palette::kTide);
 
   // Clear of the button that opens this panel, so that a double tap does not start a battle.
   menu.Obj_ButtonAreaStart = &AddButton(page, "Obj_ButtonAreaStart", {0, -470}, {400, 108}, 50,

@@ -51,7 +51,7 @@ void BuildStickSettings(Menu& menu, Object& page) {
              {{"Text_JoyStickLocationA", 9, Calls(menu, &Menu::Button_JoyStickLocation, 1), &places[1]},
               {"Text_JoyStickLocationB", 10, Calls(menu, &Menu::Button_JoyStickLocation, 2), &places[2]},
               {"Text_JoyStickLocationC", 11, Calls(menu, &Menu::Button_JoyStickLocation, 3), &places[3]}});
-  Object& veil = AddCover(card, "Obj_JoyStickFixLimitGround", palette::kInk.WithAlpha(0.66f)).object();
+  Object& veil = AddCover(card, "Obj_JoyStickFixLimitGround", palette::kInk.WithAlpha(0.45f)).object();
   veil.size = kCardSize - Vec2{10, 10};
   AddPicture(veil, "Lock", UiSprite("IconLock"), {280, 46}, {34, 34}, palette::kBrass);
   menu.Obj_JoyStickFixLimitGround = &veil;
@@ -78,7 +78,8 @@ void BuildOptionPanel(const MenuScene& scene) {
   menu.Obj_FieldOption = &page;
   TextGroup& labels = menu.Array_TextLanguage_Option;
   labels[1] = &AddHeading(page, "Heading");
-  menu.Obj_ButtonFieldOption_OUT = &AddCloseButton(page, "Obj_ButtonFieldOption_OUT", Calls(menu, &Menu::Button_Option_OUT));
+  menu.Obj_ButtonFieldOption_OUT =
+      &AddCloseButton(page, "Obj_ButtonFieldOption_OUT", Calls(menu, &Menu::Button_Option_OUT));
 
   AddChoices(menu, AddSettingCard(page, 0, labels[2]),
              {{"Text_Language_Korea", 15, Calls(menu, &Menu::Button_Language_Korea), &menu.Text_Language_Korea},

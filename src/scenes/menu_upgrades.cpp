@@ -15,7 +15,7 @@ void BuildResearchNode(Menu& menu, Object& page, int node) {
   slot.Add<Button>(Calls(slot.Add<A_Button_Research>(menu), &A_Button_Research::Button_ResearchON));
   menu.Array_ReseachPortrait[node] =
       &AddPicture(slot, "Portrait", DB::SpriteList_AbilityPortrait[id], {0, 13}, {184, 184});
-  AddLabel(slot, "Name", {0, -42}, {136, 24}, DB::IsKorean() ? 18 : 20, palette::kFaded).text =
+  AddLabel(slot, "Name", {0, -40}, {140, 28}, DB::IsKorean() ? 20 : 21, palette::kParchment.WithAlpha(0.85f)).text =
       DB::Dictionary_Ability.Text(id, col::kName);
   menu.Array_ResearchFrame[node] = &AddImage(slot, "Frame", UiSprite("Frame"), {}, kSize);
 }
@@ -28,6 +28,8 @@ void BuildResearchButtons(Menu& menu, Object& page) {
                                               Calls(menu, &Menu::Button_Research_Select));
   menu.Obj_ButtonResearch_Cancel = &AddButton(row, "Obj_ButtonResearch_Cancel", {115, -587}, {210, 70}, 34,
                                               Calls(menu, &Menu::Button_Research_Cancel));
+  menu.Obj_ButtonResearch_Select->Get<Button>()->dims_text = false;
+  menu.Obj_ButtonResearch_Cancel->Get<Button>()->dims_text = false;
 
   TextGroup& labels = menu.Array_TextLanguage_Research;
   menu.Text_ButtonResearchPurchase_IN =
@@ -42,6 +44,7 @@ void BuildResearchButtons(Menu& menu, Object& page) {
 Object& AddPriceButton(Object& parent, std::string_view name, Vec2 at, Vec2 size, int font_size,
                        std::function<void()> on_click) {
   Object& button = AddButton(parent, name, at, size, font_size, std::move(on_click));
+  button.Get<Button>()->dims_text = false;
   Object& caption = LabelOf(button).object();
   caption.position.y = size.y * 0.2f;
   caption.size.y = size.y * 0.4f;
@@ -85,7 +88,7 @@ void BuildSubject(Menu& menu, Object& page, int subject) {
   // A pool of light, without which a dark shadow would not show.
   AddImage(card, "Light", UiSprite("Glow"), {0, 10}, {200, 250}, palette::kTide.WithAlpha(0.2f));
   AddImage(card, "Floor", UiSprite("Glow"), {0, -57}, {200, 80}, palette::kParchment.WithAlpha(0.5f));
-  menu.Array_Experiment_Shadow[subject] = &AddImage(card, "Shadow", UiSprite("Disc"), {0, -57}, {124, 30});
+  menu.Array_Experiment_Shadow[subject] = &AddImage(card, "Shadow", UiSprite("Glow"), {0, -57}, {230, 76});
   menu.Array_Experiment_Motion[subject] = &AddPicture(card, "Portrait", nullptr, {0, 22}, {200, 220});
   AddLabel(card, "Name", {0, -110}, {184, 30}, 22).text =
       DB::Dictionary_Ability.Text(row::kSubjectOffset + subject, col::kName);
@@ -136,7 +139,8 @@ void BuildResearchPanel(Menu& menu, Object& layer) {
   Object& lines = AddGroup(card, "Lines", {0, 12});
   menu.Text_ResearchName = &AddLabel(lines, "Text_ResearchName", {0, 35}, {580, 52}, 38, palette::kGold);
   menu.Text_ResearchLevel = &AddLabel(lines, "Text_ResearchLevel", {0, -8}, {200, 28}, 22);
-  menu.Text_ResearchEffect = &AddParagraph(lines, "Text_ResearchEffect", {0, -54}, {590, 62}, DB::IsKorean() ? 24 : 26);
+  menu.Text_ResearchEffect = &AddParagraph(lines, "Text_ResearchEffect", {0, -54},
+                                           {DB::IsKorean() ? 520.0f : 560.0f, 62}, DB::IsKorean() ? 24 : 26);
   BuildResearchButtons(menu, page);
   BuildPurchaseSheet(menu, layer);
 }

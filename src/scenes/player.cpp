@@ -84,6 +84,7 @@ void BuildCompanions(C_Battle_AllyUnit& mage) {
     const Vec3 place = AtDepth(kDoppelgangerPlaces[i - 1], 0);
     mage.Obj_UnitDoppelganger[i] = &AddHidden(mage.object(), MemberName("Obj_UnitDoppelganger", i), place);
     mage.SpriteRenderer_Doppelganger[i] = &mage.Obj_UnitDoppelganger[i]->Add<SpriteRenderer>();
+    mage.Obj_UnitDoppelganger[i]->NewChild("Halo", {0, 0, 0.01f}).Add<SpriteRenderer>(UiSprite("MirrorHalo"));
   }
   for (int i = 1; i <= 2 * kSatellitesInRing; ++i) {
     Object& ring = i <= kSatellitesInRing ? *mage.Obj_UnitSatelliteMid : *mage.Obj_UnitSatelliteMidBack;
@@ -103,7 +104,8 @@ void BuildGroundEffects(const BattleScene& battle, C_Battle_AllyUnit& mage) {
   BuildFlameZone(battle, *mage.Obj_FlameZone);
   mage.Script_FlameZone = mage.Obj_FlameZone->Get<C_Battle_AllyFlameZone>();
 
-  mage.Obj_GhostEffectGround = &AddHiddenSprite(body, "Obj_GhostEffectGround", "GhostVeil", kOnGround);
+  // Over the crowd, through which he then walks nearly unseen.
+  mage.Obj_GhostEffectGround = &AddHiddenSprite(body, "Obj_GhostEffectGround", "GhostVeil", kOverCrowd);
 
   Object& circle = AddHidden(body, "Obj_DuctilityCircleMid", {0, 0, kOnGround});
   mage.Obj_DuctilityCircleMid = &circle;

@@ -250,6 +250,23 @@ TEST_F(Tables, CombinationsStartFromTheSpellTheyChangeAndShareNoPair) {
   }
 }
 
+// A spell's second line is the only place where the player can learn the pairs.
+TEST_F(Tables, ASpellNamesThePartnersThatChangeItAndNoStranger) {
+  std::set<std::pair<int, int>> pairs;
+  for (int id : combinations)
+    pairs.emplace(ability.Int(id, col::kIngredients[0]), ability.Int(id, col::kIngredients[1]));
+  for (const Table& table : {ability, Load("Kor_Dictionary_Ability")}) {
+    for (int spell : spells) {
+      const std::string line = table.Text(spell, col::kLines[1]);
+      for (int other : spells) {
+        if (pairs.contains({other, spell})) continue;  // named if there is room
+        const bool named = line.find(table.Text(other, col::kName)) != std::string::npos;
+        EXPECT_EQ(named, pairs.contains({spell, other})) << "row " << spell << ", spell " << other;
+      }
+    }
+  }
+}
+
 TEST_F(Tables, StartingAbilitiesAreRealAndSkipNoCharacteristic) {
   std::set<int> granted;
   for (int class_id : Join({classes, mastered})) {
