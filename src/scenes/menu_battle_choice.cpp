@@ -72,7 +72,7 @@ void BuildSpecialSheet(Menu& menu, Object& layer) {
 
   Object& start = AddGroup(panel, "Obj_ButtonFieldAreaSpecialSheet_Start", {0, -110}, {400, 92});
   start.Add<Image>(UiSprite("Button"));
-  start.Add<Button>(Calls(menu, &Menu::Button_AreaSpecialSheet_Start));
+  start.Add<Button>(Calls(menu, &Menu::Button_AreaSpecialSheet_Start)).dims_text = false;
   menu.Obj_ButtonFieldAreaSpecialSheet_Start = &start;
   menu.Text_AreaSpecialSheet_Start =
       &AddLabel(AddAnchor(start, {}, kStartAt), "Text_AreaSpecialSheet_Start", kStartAt, {370, 60}, 42);
