@@ -11,6 +11,8 @@ namespace {
 
 void BuildHud(const BattleScene& battle) {
   C_Battle_Manager* manager = battle.manager;
+  // Keeps the figures readable over a crowd.
+  AddImage(*battle.hud, "ClockShade", UiSprite("Glow"), {0, 574}, {380, 150}, palette::kInk.WithAlpha(0.5f));
   manager->Text_Time = &AddLabel(*battle.hud, "Text_Time", {0, 574}, {260, 70}, 54);
   manager->Text_Time->shadow = true;
   AddIconButton(*battle.hud, "Obj_ButtonStopGamePlay", "IconPause", {304, 572}, 64,

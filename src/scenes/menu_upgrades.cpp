@@ -139,7 +139,7 @@ void BuildResearchPanel(Menu& menu, Object& layer) {
   Object& lines = AddGroup(card, "Lines", {0, 12});
   menu.Text_ResearchName = &AddLabel(lines, "Text_ResearchName", {0, 35}, {580, 52}, 38, palette::kGold);
   menu.Text_ResearchLevel = &AddLabel(lines, "Text_ResearchLevel", {0, -8}, {200, 28}, 22);
-  menu.Text_ResearchEffect = &AddParagraph(lines, "Text_ResearchEffect", {0, -54},
+  menu.Text_ResearchEffect = &AddParagraph(lines, "Text_ResearchEffect", {0, -49},
                                            {DB::IsKorean() ? 520.0f : 560.0f, 62}, DB::IsKorean() ? 24 : 26);
   BuildResearchButtons(menu, page);
   BuildPurchaseSheet(menu, layer);
