@@ -74,8 +74,6 @@ class V_Ability_Manager : public Behaviour {
   // Gives at most one level a call, and none while a choice is open: the mana then waits in the stock.
   void ManaGain(float ManaNum);
   void RaiseLevel();
-  // Restores `life`, rounded, at once.
-  void Heal(float life);
 
   // Opens the characteristic choice if one is pending, else the level-up choice if one is due.
   void Create_Ability();

@@ -20,14 +20,6 @@ Color AbilityHue(int id) {
   return Color::Hex(rgb);
 }
 
-std::string Tagged(std::string_view color_tag, std::string_view text) {
-  return std::string(color_tag).append(text).append("</color>");
-}
-
-std::string Colored(std::string_view rgb, std::string_view text) {
-  return Tagged("<color=#" + std::string(rgb) + ">", text);
-}
-
 std::string OpenEffectLine(int id, int line) {
   const Table& table = DB::Dictionary_Ability;
   return table.Text(id, col::kLineColors[line - 1]) + table.Text(id, col::kLines[line - 1]);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "engine/geometry.h"
 
@@ -10,17 +9,14 @@ namespace spelltide {
 
 // A mastered class shows the class's own portrait in this tint.
 inline constexpr Color kMasteredClassTint = Color::Bytes(230, 190, 190);
+// What says that it is mastered has this colour.
+inline constexpr Color kMasteredColor = Color::Bytes(255, 175, 175);
 
 std::string AbilityName(int id);
 bool IsSpell(int id);
 
 // The colour of the row's name, which the screens also use for its frame.
 Color AbilityHue(int id);
-
-// `text` between an opening tag such as "<color=#00FF00>" and its closing one.
-std::string Tagged(std::string_view color_tag, std::string_view text);
-// The same by a colour's six hexadecimal digits.
-std::string Colored(std::string_view rgb, std::string_view text);
 
 // Effect line 1 to 5 in its colour: with the tag left open, so that a comma may follow in that colour, and closed.
 std::string OpenEffectLine(int id, int line);

@@ -3,13 +3,14 @@
 #include "abilities/ability_manager.h"
 #include "abilities/ability_rows.h"
 #include "database/database.h"
+#include "database/texts.h"
 #include "player/ally_unit.h"
 #include "sound_controls/sound_manager.h"
 
 namespace spelltide {
 namespace {
 
-constexpr std::string_view kGreen = "<color=#00FF00>";
+constexpr std::string_view kGreen = "00FF00";
 constexpr int kMostLines = 3;
 constexpr float kHealShare = 0.25f;
 
@@ -61,9 +62,9 @@ std::string Pips(int taken, int most) {
 bool X_Select_Ability::IsOption() const { return Apply_AbilityID >= row::kFirstOption; }
 
 void X_Select_Ability::OnEnable() {
-  const Use use = DB::Scene_Present == "AbilityShow" ? Use::Learned
-                  : DB::Scene_Present == "MainMenu"  ? Use::Book
-                                                     : Use::Offer;
+  const Use use = DB::Scene_Present == view_name::kLearnedAbilities ? Use::Learned
+                  : DB::Scene_Present == view_name::kMainMenu       ? Use::Book
+                                                                    : Use::Offer;
   const int number = object().number();
   const int id = Apply_AbilityID =
       use == Use::Book ? number
@@ -89,15 +90,14 @@ void X_Select_Ability::OnEnable() {
 
 std::string X_Select_Ability::LevelMarks(Use use) const {
   if (IsOption()) {
-    return Tagged(IsCompleteOption() ? "<color=#FFFFFF>" : "<color=#FFFFC8>",
-                  Pips(Apply_AbilityLevel - 1, AbilityLevelMax));
+    return Colored(IsCompleteOption() ? "FFFFFF" : "FFFFC8", Pips(Apply_AbilityLevel - 1, AbilityLevelMax));
   }
   for (const KindMark& kind : kKindMarks) {
     if (Apply_AbilityID >= kind.first && Apply_AbilityID <= kind.last) return kind.mark;
   }
-  if (use == Use::Book) return Tagged(kGreen, "最大级别" + std::to_string(AbilityLevelMax));
+  if (use == Use::Book) return Colored(kGreen, "最大级别" + std::to_string(AbilityLevelMax));
   const std::string level = std::to_string(Apply_AbilityLevel);
-  return Apply_AbilityLevel < AbilityLevelMax ? "Lv " + level : Tagged(kGreen, "级别 " + level);
+  return Apply_AbilityLevel < AbilityLevelMax ? "Lv " + level : Colored(kGreen, "级别 " + level);
 }
 
 void X_Select_Ability::ShowEffectLines(Use use) {
@@ -116,7 +116,7 @@ void X_Select_Ability::ShowEffectLines(Use use) {
   std::string& text = Text_AbilityEffect->text = lines >= 1 ? EffectLine(id, 1) : "";
   for (int line = 2; line <= std::min(lines, kMostLines); ++line) {
     const bool announces = characteristic_ && line == lines;
-    text += "\n" + (announces ? Tagged(kGreen, DB::Label(col::kBattleInformation, 19)) : EffectLine(id, line));
+    text += "\n" + (announces ? Colored(kGreen, DB::Label(col::kBattleInformation, 19)) : EffectLine(id, line));
   }
 }
 
@@ -151,7 +151,11 @@ void X_Select_Ability::Button_SelectAbility() {
   manager.Script_SoundManager->Click(&object());
   if (id == row::kCombinationOffer) return manager.Start_AbilityFunction();
 
-  id == row::kHealOffer ? manager.Heal(C_Battle_AllyUnit::UnitApply_HpMax * kHealShare) : Learn();
+  if (id == row::kHealOffer) {
+    manager.Script_AllyUnit->Heal(Round(C_Battle_AllyUnit::UnitApply_HpMax * kHealShare));
+  } else {
+    Learn();
+  }
   QueueHealForMaxLife(id);
 
   if (IsOption()) {
@@ -163,9 +167,9 @@ void X_Select_Ability::Button_SelectAbility() {
 
   if (characteristic_) {
     *characteristic_ = id;
-    DB::Scene_PresentAdd = "AbilityCh";
-  } else if (DB::Scene_PresentAdd != "AbilityCh") {
-    DB::Scene_PresentAdd = "Ability";
+    DB::Scene_PresentAdd = choice_name::kCharacteristic;
+  } else if (DB::Scene_PresentAdd != choice_name::kCharacteristic) {
+    DB::Scene_PresentAdd = choice_name::kLevelUp;
   }
   manager.End_Ability();
 }

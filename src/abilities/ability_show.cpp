@@ -26,7 +26,7 @@ void V_AbilityShow::Button_AbilityShow_IN_Death() {
 }
 
 void V_AbilityShow::Show_AbilityInformation() {
-  DB::Scene_Present = "AbilityShow";
+  DB::Scene_Present = view_name::kLearnedAbilities;
   const std::vector<int>& learned = DB::List_AllyAbilityLearn;
   std::vector<int> positions;
   for (const int id : Distinct(learned)) {
@@ -37,7 +37,7 @@ void V_AbilityShow::Show_AbilityInformation() {
 }
 
 void V_AbilityShow::Button_AbilityShow_OUT() {
-  DB::Scene_Present = "Battle";
+  DB::Scene_Present = view_name::kBattle;
   Script_SoundManager->Click(Obj_ButtonAbilityShow_OUT);
   Obj_FieldAbilityShow->SetActive(false);
 }

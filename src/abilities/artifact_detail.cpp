@@ -2,17 +2,18 @@
 
 #include "abilities/ability_rows.h"
 #include "database/database.h"
+#include "database/texts.h"
 
 namespace spelltide {
 namespace {
 
-constexpr Family<std::string_view, 1, 3> kGradeTags{{"<color=#E3E3E3>", "<color=#1BA9E3>", "<color=#E3851B>"}};
+constexpr Family<std::string_view, 1, 3> kGradeColors{{"E3E3E3", "1BA9E3", "E3851B"}};
 constexpr std::string_view kOmittedLine = "XXXXX";
 
 std::string GradeText(int id) {
   const int grade = DB::Dictionary_Ability.Int(id, col::kRequiredLevel);
-  if (grade < kGradeTags.kFirst || grade > kGradeTags.kLast) return "";
-  return Tagged(kGradeTags[grade], DB::Label(col::kArtifactGrade, grade));
+  if (grade < kGradeColors.kFirst || grade > kGradeColors.kLast) return "";
+  return Colored(kGradeColors[grade], DB::Label(col::kArtifactGrade, grade));
 }
 
 // Lines 1 and 2 share the first row, and lines 3 to 5 the second. A comma takes the colour of the line before it.

@@ -39,7 +39,7 @@ void V_Artifact_Manager::Create_Artifact() {
   for (const int equipped : DB::ArtifactID_Equip) RemoveFirst(candidates, equipped);
   if (candidates.empty()) return EndChoice();
 
-  DB::Scene_PresentAdd = "Artifact";
+  DB::Scene_PresentAdd = choice_name::kArtifact;
   Time::scale = 0;
   ArtifactID_Obtain = Random::Pick(candidates);
   if (!Contains(DB::List_Book_Artifact, ArtifactID_Obtain)) DB::List_Book_Artifact.push_back(ArtifactID_Obtain);
@@ -58,7 +58,7 @@ void V_Artifact_Manager::Button_ArtifactSheetSelect(int EquipID) {
 void V_Artifact_Manager::ChooseSlot(int slot) {
   chosen_slot_ = slot;
   for (X_Select_Artifact* sheet : Obj_Artifact_Equip) sheet->SetChosen(sheet->SheetTagInt == slot);
-  Obj_Button_ArtifactSelect->Get<Button>()->interactable = slot != 0;
+  SetPressable(Obj_Button_ArtifactSelect, slot != 0);
 }
 
 void V_Artifact_Manager::Button_ArtifactSelect() {
@@ -74,7 +74,7 @@ void V_Artifact_Manager::Button_ArtifactIgnore() {
 }
 
 void V_Artifact_Manager::EndChoice() {
-  DB::Scene_PresentAdd = "Artifact";
+  DB::Scene_PresentAdd = choice_name::kArtifact;
   Script_AbilityManager->End_Ability();
 }
 

@@ -22,7 +22,7 @@ void X_Select_Artifact::SetChosen(bool chosen) {
 }
 
 void X_Select_Artifact::Button_Select() {
-  if (DB::Scene_Present == "MainMenu") {
+  if (DB::Scene_Present == view_name::kMainMenu) {
     Script_ArtifactShow->Button_ArtifactSheetSelect(object().number());
   } else if (C_Battle_Manager::Battle_IsPlay) {
     Script_ArtifactManager->Button_ArtifactSheetSelect(SheetTagInt);

@@ -30,13 +30,13 @@ void V_ArtifactShow::Button_ArtifactShow_OUT() {
   if (C_Battle_Manager::Battle_IsPlay) {
     Script_AbilityManager->End_Ability();  // takes off what was abandoned, and hides the view
   } else {
-    DB::Scene_Present = "Battle";
+    DB::Scene_Present = view_name::kBattle;
     Obj_FieldArtifactShow->SetActive(false);
   }
 }
 
 void V_ArtifactShow::Button_ArtifactSheetSelect(int EquipID) {
-  const int id = DB::Scene_Present == "MainMenu" ? EquipID : DB::ArtifactID_Equip[EquipID];
+  const int id = DB::Scene_Present == view_name::kMainMenu ? EquipID : DB::ArtifactID_Equip[EquipID];
   if (id != 0) ArtifactDetailB.Show_ArtifactDetail(id);
 }
 

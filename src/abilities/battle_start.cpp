@@ -43,7 +43,7 @@ void V_Ability_Manager::SceneMove_BattleField() {
 
 Routine V_Ability_Manager::Fade_OUT(std::string Scene_PresentName, std::string Scene_PresentAddName) {
   Img_Fade->object().SetActive(true);
-  co_await Steps(20, Wait(0.02f), [this](int i) { Img_Fade->color = Black(i / 20.0f); });
+  co_await FadeIn(*Img_Fade, 20);
   DB::Scene_Moving(Scene_PresentName, Scene_PresentAddName);
 }
 

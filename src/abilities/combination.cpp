@@ -102,7 +102,7 @@ void V_Ability_Manager::ShowCombination() {
 
 void V_Ability_Manager::ShowCombinationPanel(int panel) {
   for (Object* field : Field_AbilityFunction) field->SetActive(field == Field_AbilityFunction[panel]);
-  Obj_ButtonAbilityFunction_Decision->Get<Button>()->interactable = panel == 3;
+  SetPressable(Obj_ButtonAbilityFunction_Decision, panel == 3);
 }
 
 void V_Ability_Manager::Button_AbilityFunction_Decision() {

@@ -12,7 +12,7 @@ void X_Select_AbilityFunction::SetTint(Color tint) {
 }
 
 void X_Select_AbilityFunction::SetInteractable(bool interactable) {
-  object().Get<Button>()->interactable = interactable;
+  SetPressable(&object(), interactable);
   Img_Portrait->color.a = Text_Name->color.a = interactable ? 1 : 0.4f;
   Img_Ring->color.a = interactable ? 1 : 0.22f;
   Img_Halo->object().SetActive(interactable);

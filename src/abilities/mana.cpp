@@ -22,7 +22,7 @@ void V_Ability_Manager::ManaGain(float ManaNum) {
   if (DB::AllyUnitGlobal_ManaCost <= DB::AllyUnitGlobal_ManaStock && !choosing && in_view) {
     DB::AllyUnitGlobal_ManaStock -= DB::AllyUnitGlobal_ManaCost;
     UpdateManaCost();
-    Heal(C_Battle_AllyUnit::UnitApply_HpMax * DB::AllyUnitVar_LevelHpNum * 0.01f);
+    Script_AllyUnit->Heal(Round(C_Battle_AllyUnit::UnitApply_HpMax * DB::AllyUnitVar_LevelHpNum * 0.01f));
     DB::IsAbilityLevelUp = true;
     ClearPendingCharacteristic();
     Create_Ability();
@@ -33,11 +33,6 @@ void V_Ability_Manager::ManaGain(float ManaNum) {
 void V_Ability_Manager::RaiseLevel() {
   ++DB::AllyUnitGlobal_Level;
   ShowMana();
-}
-
-void V_Ability_Manager::Heal(float life) {
-  C_Battle_AllyUnit::Unit_Hp = Clamp(C_Battle_AllyUnit::Unit_Hp + Round(life), 0, C_Battle_AllyUnit::UnitApply_HpMax);
-  Script_AllyUnit->Unit_StatBar();
 }
 
 void V_Ability_Manager::UpdateManaCost() {

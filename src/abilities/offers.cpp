@@ -6,6 +6,7 @@
 #include "abilities/ability_manager.h"
 #include "abilities/ability_rows.h"
 #include "battle/battle_manager.h"
+#include "database/texts.h"
 #include "engine/random.h"
 #include "player/ally_unit.h"
 #include "sound_controls/sound_manager.h"
@@ -119,8 +120,8 @@ void V_Ability_Manager::Create_Ability() {
 }
 
 void V_Ability_Manager::OpenCharacteristicChoice(int spell) {
-  DB::Scene_PresentAdd = "AbilityCh";
-  Text_AbilityTitle->text = Tagged("<color=#00FF00>", BattleLabel(8));
+  DB::Scene_PresentAdd = choice_name::kCharacteristic;
+  Text_AbilityTitle->text = Colored("00FF00", BattleLabel(8));
   Text_CharacterLevel->text.clear();
   Text_AbilityChExplain->text = AbilityName(spell);
 
@@ -132,9 +133,9 @@ void V_Ability_Manager::OpenCharacteristicChoice(int spell) {
 
 void V_Ability_Manager::OpenLevelUpChoice() {
   const int level = DB::AllyUnitGlobal_Level;
-  DB::Scene_PresentAdd = "Ability";
+  DB::Scene_PresentAdd = choice_name::kLevelUp;
   DB::IsAbilityLevelUp = false;
-  Text_AbilityTitle->text = Tagged("<color=#5EFFE4>", BattleLabel(5));
+  Text_AbilityTitle->text = Colored("5EFFE4", BattleLabel(5));
   Text_CharacterLevel->text = fmt::format("{} : {}", DB::Label(col::kBattleInterface, 1), level);
   Text_AbilityExit->text = fmt::format("{} {}% {}", BattleLabel(6), DB::AllyUnitVar_ManaRepayNum, BattleLabel(7));
 

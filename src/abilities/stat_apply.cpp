@@ -63,11 +63,11 @@ void V_Ability_Manager::AfterChoice() {
 
   if (Obj_FieldArifactShow->active()) {
     Obj_FieldArifactShow->SetActive(false);
-  } else if (DB::Scene_PresentAdd == "Ability" || DB::Scene_PresentAdd == "AbilityCh") {
+  } else if (DB::Scene_PresentAdd == choice_name::kLevelUp || DB::Scene_PresentAdd == choice_name::kCharacteristic) {
     CloseChoice();
     DB::Scene_PresentAdd.clear();
     OfferWhatIsOwed();
-  } else if (DB::Scene_PresentAdd == "Artifact") {
+  } else if (DB::Scene_PresentAdd == choice_name::kArtifact) {
     Obj_CanvasArtifact->SetActive(false);
     DB::Scene_PresentAdd.clear();
     if (!Obj_CanvasAbility->active()) ResumePlay();

@@ -130,10 +130,8 @@ void C_Battle_AllyBullet::Strike(C_Battle_EnemyUnit& enemy) {
 }
 
 bool C_Battle_AllyBullet::Explode(BulletId id, Hit hit) {
-  const Vec3 at = AtDepth(object().WorldPosition().xy(), kFieldDepth);
-  auto* blast = BattlePools::List_ExplosionAlly_Empty.Spawn<C_Battle_AllyExplosion>(at);
-  if (blast) blast->ExplosionAttack({id, hit, UnitApply_ExplosionArea, UnitApply_SpecialVar});
-  return blast != nullptr;
+  return C_Battle_AllyExplosion::SetOff(object().WorldPosition().xy(),
+                                        {id, hit, UnitApply_ExplosionArea, UnitApply_SpecialVar});
 }
 
 bool C_Battle_AllyBullet::Create_BulletSmoke() {

@@ -26,7 +26,7 @@ constexpr FlameTier kFlameTiers[] = {
 
 Routine C_Battle_AllyBullet::EnergyBullet_Animation() {
   for (int frame = kBlank;;) {
-    frame = AnotherFrame(frames_.size(), frame);
+    frame = Random::Another(frames_.size(), frame);
     co_await Show({frame, 0.25f});
   }
 }
@@ -34,7 +34,7 @@ Routine C_Battle_AllyBullet::EnergyBullet_Animation() {
 Routine C_Battle_AllyBullet::EnergyBullet_AnimationC() {
   for (int frame = kBlank;;) {
     for (int flicker = 0; flicker < 2; ++flicker) {
-      frame = AnotherFrame(frames_.size(), frame);
+      frame = Random::Another(frames_.size(), frame);
       co_await Show({frame, 0.1f});
       co_await Show({kBlank, 0.05f});
     }

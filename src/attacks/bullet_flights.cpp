@@ -1,5 +1,6 @@
 // Shots that fly straight, by so much of a frame's travel at each step.
 #include "attacks/bullet.h"
+#include "engine/random.h"
 
 namespace spelltide {
 
@@ -29,7 +30,7 @@ Routine C_Battle_AllyBullet::PyroblastBullet_Animation() {
 Routine C_Battle_AllyBullet::Constellation_Smoke() {
   co_await Wait(0.1f);
   for (int frame = kBlank;;) {
-    frame = AnotherFrame(3, frame);
+    frame = Random::Another(3, frame);
     ShowFrame(frame);
     if (!Create_BulletSmoke()) co_return;
     co_await Wait(0.1f);

@@ -1,5 +1,7 @@
 #include "attacks/explosion.h"
 
+#include "battle/field.h"
+#include "battle/pools.h"
 #include "engine/random.h"
 #include "player/ally_unit.h"
 #include "sound_controls/sound_manager.h"
@@ -54,6 +56,12 @@ const C_Battle_AllyExplosion::Kind& C_Battle_AllyExplosion::KindOf(BulletId id) 
   };
   // clang-format on
   return RowOf(kKinds, id);
+}
+
+bool C_Battle_AllyExplosion::SetOff(Vec2 at, const ExplosionParameters& parameters) {
+  auto* blast = BattlePools::List_ExplosionAlly_Empty.Spawn<C_Battle_AllyExplosion>(AtDepth(at, kFieldDepth));
+  if (blast) blast->ExplosionAttack(parameters);
+  return blast != nullptr;
 }
 
 void C_Battle_AllyExplosion::ExplosionAttack(const ExplosionParameters& parameters) {

@@ -14,6 +14,8 @@ class C_Battle_AllyExplosion : public AllyAttack {
   SpriteRenderer* SpriteRenderer_Sky = nullptr;
   SpriteRenderer* SpriteRenderer_EffectGround = nullptr;
 
+  // Starts a blast that needs neither of those on the field at `at`; tells whether the pool had one to spare.
+  static bool SetOff(Vec2 at, const ExplosionParameters& parameters);
   // The object has been placed and activated.
   void ExplosionAttack(const ExplosionParameters& parameters);
 

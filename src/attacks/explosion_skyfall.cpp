@@ -105,7 +105,7 @@ void C_Battle_AllyExplosion::Land() {
 
   const int kind = GroundLeftBy(UnitApply_ExplosionID);
   if (kind == 0) return;
-  const Vec3 at = AtDepth(object().position.xy(), 50.02f);
+  const Vec3 at = AtDepth(object().position.xy(), kGroundCastDepth + 0.02f);
   if (auto* ground = BattlePools::List_MeteorLand_Empty.Spawn<C_Battle_AllyMeteorLand>(at)) {
     ground->Start_MeteorLand(C_Battle_AllyUnit::UnitApply_MeteorLandDamage, C_Battle_AllyUnit::UnitApply_MeteorLandSize,
                              kind);

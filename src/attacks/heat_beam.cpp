@@ -1,6 +1,7 @@
 #include "attacks/heat_beam.h"
 
 #include "database/assets.h"
+#include "engine/random.h"
 
 namespace spelltide {
 namespace {
@@ -43,7 +44,7 @@ Routine C_Battle_AllyHeatBeam::HeatBeam_Animation() {
 
 Routine C_Battle_AllyHeatBeam::HeatBeamB_Animation() {
   for (int cycle = 1, pair = kBlank;; ++cycle) {
-    pair = AnotherFrame(3, pair);
+    pair = Random::Another(3, pair);
     co_await ShowPair(pair, 0.07f);
     co_await Show({kBlank, 0.03f});
     if (cycle >= 2) box().Rearm();

@@ -14,8 +14,6 @@ struct Patch {
 constexpr Family<Patch, 1, 4> kPatches{
     {{{-0.8f, {2, 0.9f}}, {-0.8f, {2, 0.9f}}, {-1.1f, {4, 0.7f}}, {0, {2.5f, 2.5f}}}}};
 
-constexpr Color Grey(float level, float alpha) { return {level, level, level, alpha}; }
-
 }  // namespace
 
 void C_Battle_AllyMeteorLand::Start_MeteorLand(float attack, float size, int kind) {

@@ -6,12 +6,6 @@
 
 namespace spelltide {
 
-int AnotherFrame(int count, int last) {
-  if (last == kBlank) return 1 + Random::Int(0, count);
-  const int frame = 1 + Random::Int(0, count - 1);
-  return frame < last ? frame : frame + 1;
-}
-
 void PooledEffect::Wire(Pool& pool, SpriteRenderer& renderer, BoxCollider* box) {
   pool_ = &pool;
   renderer_ = &renderer;

@@ -16,9 +16,6 @@ enum class Box { Keep, On, Off };
 
 inline constexpr int kBlank = 0;
 
-// A frame from 1 to `count` at random, other than `last` (which may be kBlank).
-int AnotherFrame(int count, int last);
-
 // One step of an animation.
 struct Cue {
   int frame;  // from 1, or kBlank

@@ -64,9 +64,7 @@ Routine C_Battle_Manager::Play_ArmageddonEffect() {
   co_await Wait(0.3f);
 
   set_touchable(true);
-  const float healed = Mage::UnitApply_HpMax * DB::AllyUnitVar_ArmageddonHpRatioNum * 0.01f;
-  Mage::Unit_Hp = Clamp(Mage::Unit_Hp + healed, 0, Mage::UnitApply_HpMax);
-  Script_AllyUnit->Unit_StatBar();
+  Script_AllyUnit->Heal(Mage::UnitApply_HpMax * DB::AllyUnitVar_ArmageddonHpRatioNum * 0.01f);
   co_await Steps(20, Wait(0.03f), [&](int i) { flash = White((20 - i) / 20.0f); });
   Obj_ArmageddonGround_Front->SetActive(false);
 

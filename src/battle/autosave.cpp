@@ -2,6 +2,7 @@
 #include "abilities/ability_manager.h"
 #include "battle/battle_manager.h"
 #include "database/gpgs_manager.h"
+#include "database/saved_battle.h"
 #include "player/ally_unit.h"
 
 namespace spelltide {
@@ -87,7 +88,7 @@ void C_Battle_Manager::ForEachAutoSaveEntry(Copy copy) {
 }
 
 void C_Battle_Manager::StartAutoSave() {
-  DB::Array_Int_AutoSaveGame[0] = 1;
+  DB::Array_Int_AutoSaveGame[SavedBattle::kIsSaved] = 1;
   ForEachAutoSaveEntry([](auto& entry, const auto& field) { entry = field; });
   Script_GPGSManager->AutoSaveLocalData_Save();
 }

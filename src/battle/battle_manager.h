@@ -12,6 +12,7 @@
 #include "battle/results.h"
 #include "battle/wiring.h"
 #include "database/database.h"
+#include "menu/exit_dialog.h"
 
 namespace spelltide {
 
@@ -22,7 +23,8 @@ class C_Battle_Manager : public Behaviour,
                          public BattlePools,
                          public BattleWiring,
                          public EnemyWaves,
-                         public BattleResults {
+                         public BattleResults,
+                         public ExitDialog {
  public:
   static inline std::vector<int> List_BattleUnitEnemy;                          // the slots of the enemies on the field
   static inline std::vector<Object*> List_Transform_ObjEGUnit;                  // every enemy, by slot

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kScienceLabel = 11, kUnlocksLabel = 12;  // rows of the name table's battle interface column
 constexpr int kMasteredLabel = 20;                     // and of its battle information column
-constexpr Color kMasteredColor = Color::Bytes(255, 175, 175);
 constexpr int kFadeSteps = 20;
 
 bool CanPractise(int class_id) { return class_id >= row::kFirstClass && class_id <= row::kLastClass; }
@@ -129,13 +128,13 @@ void C_Battle_Manager::FillRewardPage() {
   const int id = List_ApplyAbilityClassReward.front();
   List_ApplyAbilityClassReward.erase(List_ApplyAbilityClassReward.begin());
   Img_RewardClassPortrait->sprite = DB::SpriteList_AbilityPortrait[id];
-  Text_RewardClassName->text = DB::Dictionary_Ability.Text(id, col::kName);
+  Text_RewardClassName->text = AbilityName(id);
   Text_RewardClassExplain->text = DescribeClass(id);
 }
 
 void C_Battle_Manager::FillPracticePage() {
   Img_PracticeClassPortrait->sprite = DB::SpriteList_AbilityPortrait[DB::Game_BattleClassID];
-  Text_PracticeClassName->text = DB::Dictionary_Ability.Text(DB::Game_BattleClassID, col::kName);
+  Text_PracticeClassName->text = AbilityName(DB::Game_BattleClassID);
   ShowPractice();
 }
 

@@ -1,6 +1,7 @@
 // Builds the battle for the chosen area. Nothing is created or destroyed on the field after this.
 #include "battle/areas.h"
 #include "battle/battle_manager.h"
+#include "database/saved_battle.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "player/ally_unit.h"
@@ -17,7 +18,9 @@ constexpr std::pair<float, float> kVoidZoneFactors[] = {
 
 int ScaledLevel(int level, float factor) { return RoundToInt(AtLeast(factor * level, 1)); }
 
-int ChooseLandType() { return DB::Game_IsLoadAutoSave ? DB::Array_Int_AutoSaveGame[5] : Random::Int(1, 8); }
+int ChooseLandType() {
+  return DB::Game_IsLoadAutoSave ? DB::Array_Int_AutoSaveGame[SavedBattle::kLandType] : Random::Int(1, 8);
+}
 
 }  // namespace
 
@@ -25,7 +28,7 @@ void C_Battle_Manager::OnStart() {
   DB::ShowLabels(Array_TextLanguage_BattleInterface, col::kBattleInterface);
   DB::ShowLabels(Array_TextLanguage_BattleInformation, col::kBattleInformation);
   DB::ShowLabels(Array_TextLanguage_Exit, col::kExit);
-  DB::Scene_Present = "Battle";
+  DB::Scene_Present = view_name::kBattle;
   // The opening waits in scaled time, so a stop left over from another scene would never be lifted.
   if (Time::scale <= 0) Time::scale = 1;
 

@@ -4,6 +4,7 @@
 #include "battle/battle_manager.h"
 #include "battle/rewards.h"
 #include "database/gpgs_manager.h"
+#include "database/texts.h"
 #include "engine/random.h"
 #include "sound_controls/sound_manager.h"
 
@@ -98,8 +99,7 @@ void C_Battle_Manager::UpdateRecord() {
   int& best = DB::Array_AreaBestScoreNum.at(DB::Game_AreaID);
   if (DB::Game_DeathTime > best && DB::Game_DeathTime < kLongestRecord) best = RoundToInt(DB::Game_DeathTime);
   Text_AreaBestScore->text =
-      fmt::format("-{} {} {:02} : {:02}-", DB::Dictionary_Explain.Text(DB::Game_AreaID, col::kAreaName),
-                  DB::Label(col::kBattleRecord, 1), best / 60, best % 60);
+      fmt::format("-{} {} {}-", AreaName(DB::Game_AreaID), DB::Label(col::kBattleRecord, 1), RecordText(best));
 }
 
 Routine C_Battle_Manager::Fade_OUT() {

@@ -27,6 +27,8 @@ inline constexpr int kFirstEnemy = 10000;  // an enemy's slot is its name less t
 
 // The depth of the player and the crowd.
 inline constexpr float kFieldDepth = 10;
+// Of what the mage casts on the ground, under the crowd.
+inline constexpr float kGroundCastDepth = 50;
 // Where pooled things wait, out of sight.
 inline constexpr float kParkedDepth = 999;
 

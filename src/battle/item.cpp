@@ -26,13 +26,13 @@ bool C_Battle_Item::Apply(int kind) {
     case kSmallMana: return GiveMana(0.01f, 15);
     case kMediumMana: return GiveMana(0.1f, 40);
     case kLargeMana: return GiveMana(0.2f, 80);
-    case kChest: return OpenChest(5);
-    case kFineChest: return OpenChest(6);
-    case kGrandChest: return OpenChest(7);
+    case kChest: return OpenChest(artifact_type::kPlainChest);
+    case kFineChest: return OpenChest(artifact_type::kFineChest);
+    case kGrandChest: return OpenChest(artifact_type::kGrandChest);
     case kHeal: {
       sound.PlaySound(Sound::Etc, 5);
       const float recovery = DB::AllyUnitVar_HpRecoveryRatioU + 100 - DB::AllyUnitVar_HpRecoveryRatioD;
-      Heal(Mage::UnitApply_HpMax * AtLeast(recovery * 12 * 0.01f * 0.01f, 0));
+      manager_.Script_AllyUnit->Heal(Round(Mage::UnitApply_HpMax * AtLeast(recovery * 12 * 0.01f * 0.01f, 0)));
       return true;
     }
     case kDivine:
@@ -58,23 +58,18 @@ bool C_Battle_Item::GiveMana(float share_of_level, float flat) {
   manager_.Script_AbilityManager->ManaGain(
       base * (1 + (DB::AllyUnitVar_ManaObtainRatioU + Mage::SpecialValue_GhostManaRatio) * 0.01f) *
       (1 - DB::AllyUnitVar_ManaObtainRatioD * 0.01f) * (1 + DB::AllyUnitVar_ManaBallObtainRatio * 0.01f));
-  Heal(Mage::UnitApply_HpMax * DB::AllyUnitVar_ManaBallHpNum * 0.0001f);
+  manager_.Script_AllyUnit->Heal(Round(Mage::UnitApply_HpMax * DB::AllyUnitVar_ManaBallHpNum * 0.0001f));
   return true;
 }
 
-bool C_Battle_Item::OpenChest(int artifact_type) {
+bool C_Battle_Item::OpenChest(int type) {
   // A second chest touched in the same step would replace the first one's offer.
   const V_Ability_Manager& choices = *manager_.Script_AbilityManager;
   if (choices.Obj_CanvasAbility->active() || choices.Obj_CanvasArtifact->active()) return false;
-  DB::ArtifactType = artifact_type;
+  DB::ArtifactType = type;
   manager_.Script_SoundManager->PlaySound(Sound::Etc, 11);
   manager_.Script_ArtifactManager->Create_Artifact();
   return true;
-}
-
-void C_Battle_Item::Heal(float life) {
-  Mage::Unit_Hp = Clamp(Mage::Unit_Hp + Round(life), 0, Mage::UnitApply_HpMax);
-  manager_.Script_AllyUnit->Unit_StatBar();
 }
 
 void C_Battle_Item::DestroyItem() {

@@ -27,9 +27,7 @@ class C_Battle_Item : public Behaviour {
   // Each tells whether the item was used up.
   bool Apply(int kind);
   bool GiveMana(float share_of_level, float flat);
-  bool OpenChest(int artifact_type);
-
-  void Heal(float life);
+  bool OpenChest(int type);
 
   C_Battle_Manager& manager_;
 };

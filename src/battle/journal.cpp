@@ -1,6 +1,6 @@
 // What a battle adds to the journal, and the page shown for each entry that it completes.
-#include <fmt/format.h>
 
+#include "database/journal.h"
 #include "battle/battle_manager.h"
 #include "database/gpgs_manager.h"
 
@@ -8,12 +8,6 @@ namespace spelltide {
 namespace {
 
 constexpr int kEndingEntry = 8;
-constexpr int kAreaOpenedLabel = 4, kPointsLabel = 5;  // rows of the name table's journal column
-
-struct Journal {
-  int first_entry, count_row;
-};
-constexpr Journal kJournals[] = {{1, 0}, {row::kFirstKillJournal, 1}};
 
 int EntryInt(int entry, col::Name column) { return DB::Dictionary_Explain.Int(entry, column); }
 
@@ -35,9 +29,8 @@ bool AdvanceEntry(int entry) {
 }  // namespace
 
 void C_Battle_Manager::AdvanceJournal() {
-  for (const Journal& journal : kJournals) {
-    const int end = journal.first_entry + EntryInt(journal.count_row, col::kJournalCount);
-    for (int entry = journal.first_entry; entry < end; ++entry) {
+  for (const int first : kJournalParts) {
+    for (const int entry : JournalIds(first)) {
       if (EntryInt(entry, col::kJournalArea) == DB::Game_AreaID && AdvanceEntry(entry)) {
         List_ApplyJournalID.push_back(entry);
       }
@@ -84,19 +77,9 @@ Routine C_Battle_Manager::Fade_Journal(int entry) {
 
 // The area is only announced: the menu works out which are open from the journal's progress.
 void C_Battle_Manager::PayJournalReward(int entry) {
-  const int area_before = EntryInt(entry, col::kJournalRewardArea);
-  const int points = EntryInt(entry, col::kJournalRewardPoints);
-  std::string& lines = Text_JournalEffect->text;
-  lines.clear();
-  if (area_before >= 1 && area_before < row::kAreas) {
-    lines += fmt::format("<color=#96FF32>{} : {}</color>\n", DB::Label(col::kJournal, kAreaOpenedLabel),
-                         DB::Dictionary_Explain.Text(area_before + 1, col::kAreaName));
-  }
-  if (points >= 1) {
-    lines += fmt::format("<color=#50C8C8>{} +{}</color>", DB::Label(col::kJournal, kPointsLabel), points);
-    AwardPoints(points);
-  }
-  Obj_JournalExplain->position = {0, area_before >= 1 && points >= 1 ? -315.0f : -290.0f, 0};
+  Text_JournalEffect->text = JournalRewardText(entry);
+  Obj_JournalExplain->position = JournalTextPlace(entry);
+  if (const int points = EntryInt(entry, col::kJournalRewardPoints); points >= 1) AwardPoints(points);
 }
 
 void C_Battle_Manager::Button_JournalExit() {

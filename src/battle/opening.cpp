@@ -1,10 +1,10 @@
 // From black to the first enemy, and the clock that runs from there.
-#include <fmt/format.h>
 
 #include "abilities/ability_manager.h"
 #include "abilities/artifact_manager.h"
 #include "battle/battle_manager.h"
 #include "database/gpgs_manager.h"
+#include "database/texts.h"
 #include "engine/text.h"
 #include "engine/ui.h"
 
@@ -24,7 +24,7 @@ Routine C_Battle_Manager::First_Fade_IN() {
     co_await Wait(1);
     DB::Game_IsStartBattle = true;
   }
-  co_await Steps(20, Wait(0.02f), [this](int i) { Img_Fade->color = Black(1 - i / 20.0f); });
+  co_await FadeOut(*Img_Fade, 20);
   Obj_Fade->SetActive(false);
   StartStopGame = true;
   Start(&C_Battle_Manager::Create_Item);
@@ -44,7 +44,7 @@ void C_Battle_Manager::OfferOpeningChoice() {
     Script_AbilityManager->Create_Ability();
   } else if (const float grade = DB::ApplyStartArtifactLevel; grade > 0) {
     if (grade == 1 || grade == 2) {
-      DB::ArtifactType = grade == 1 ? 10 : 11;
+      DB::ArtifactType = grade == 1 ? artifact_type::kStartCommon : artifact_type::kStartRare;
       Script_ArtifactManager->Create_Artifact();
     }
     DB::AbilityActiveNum = 0;
@@ -65,7 +65,7 @@ void C_Battle_Manager::ShowTime() {
   const int seconds = FloorToInt(DB::Game_DeathTime);
   Time_Min = seconds / 60;
   Time_Sec = seconds % 60;
-  Text_Time->text = fmt::format("{:02}:{:02}", Time_Min, Time_Sec);
+  Text_Time->text = ClockText(seconds);
 }
 
 }  // namespace spelltide

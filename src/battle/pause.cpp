@@ -15,7 +15,8 @@ namespace spelltide {
 namespace {
 
 bool IsChoiceOpen() {
-  constexpr std::string_view kChoices[] = {"Ability", "AbilityCh", "Artifact", "AbilityFunction"};
+  constexpr std::string_view kChoices[] = {choice_name::kLevelUp, choice_name::kCharacteristic, choice_name::kArtifact,
+                                           choice_name::kCombination};
   return Contains(kChoices, DB::Scene_PresentAdd);
 }
 

@@ -63,17 +63,6 @@ struct BattleResults {
   Image* Img_Fade_RewardClass = nullptr;
 
  protected:
-  static constexpr float kFadeStep = 0.02f;
-
-  // The image's opacity goes from nothing to full, or back, in `steps` steps after the first.
-  static Routine FadeIn(Image& image, int steps) {
-    return Steps(steps, Wait(kFadeStep), [&image, steps](float i) { image.color.a = i / steps; });
-  }
-  static Routine FadeOut(Image& image, int steps) {
-    return Steps(steps, Wait(kFadeStep), [&image, steps](float i) { image.color.a = (steps - i) / steps; });
-  }
-  static void SetPressable(Object* button, bool pressable) { button->Get<Button>()->interactable = pressable; }
-
   bool ending_due_ = false;
 };
 

@@ -49,14 +49,14 @@ struct BattleWiring {
   BoxCollider* BoxCollider_ObjShield = nullptr;
 
   // The interface.
-  TextGroup Array_TextLanguage_BattleInterface{}, Array_TextLanguage_BattleInformation{}, Array_TextLanguage_Exit{};
+  TextGroup Array_TextLanguage_BattleInterface{}, Array_TextLanguage_BattleInformation{};
   Text* Text_Time = nullptr;
   Object* Obj_ItemCellObtain = nullptr;
   Text* Text_ItemCellObtain = nullptr;
   Object* Obj_Fade = nullptr;  // the battle comes out of it, and the result screen stands on it
   Image* Img_Fade = nullptr;
 
-  // The pause panel and the quit dialog.
+  // The pause panel.
   Object* Obj_FieldStop = nullptr;
   Text* Text_Stop_CharacterLevel = nullptr;
   Text* Text_Stop_Time = nullptr;
@@ -65,10 +65,7 @@ struct BattleWiring {
   Object* Obj_ButtonStopGiveUp = nullptr;
   Object* Obj_FadeStop = nullptr;
   Image* Img_FadeStop = nullptr;
-  Object* Obj_CanvasGameExit = nullptr;
   Object* Obj_ButtonGameExit_IN = nullptr;
-  Object* Obj_ButtonGameExit_OUT = nullptr;
-  Object* Obj_ButtonGameExit_ON = nullptr;
 };
 
 }  // namespace spelltide

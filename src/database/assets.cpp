@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "database/rows.h"
+
 namespace spelltide {
 namespace {
 
@@ -30,9 +32,9 @@ void LoadFamily(Family<SpriteList, First, Last>& lists, const char* pattern, int
   for (int k = First; k <= Last; ++k) lists[k] = Load(pattern, first, last, k, Letter(k));
 }
 
-const Sprite* LoadUi(const std::string& name) { return LoadSprite("SpriteData/Sprite_UI/" + name); }
-
 }  // namespace
+
+const Sprite* UiSprite(std::string_view name) { return LoadSprite("SpriteData/Sprite_UI/" + std::string(name)); }
 
 Frames FramesOf(const SpriteList& list, int first, int last) {
   Frames frames;
@@ -85,14 +87,14 @@ void Assets::LoadEffectSprites() {
   LoadFamily(SpriteList_Explosion, "Sprite_Explosion/Explosion{0}_{1:02}", 1, kLastId);
   LoadFamily(SpriteList_Shield, "Sprite_Status/Shield{0}_{1:02}", 1, 5);
 
-  for (int kind = 1; kind <= 3; ++kind) Sprite_MeteorLand[kind] = LoadUi(fmt::format("MeteorLand{}", kind));
+  for (int kind = 1; kind <= 3; ++kind) Sprite_MeteorLand[kind] = UiSprite(fmt::format("MeteorLand{}", kind));
   for (int frame = 0; frame < 3; ++frame)
-    Sprite_MeteorLand04[frame] = LoadUi(fmt::format("MeteorLand4{}", Letter(frame)));
-  Sprite_ArmageddonLandA = LoadUi("ArmageddonLandA");
+    Sprite_MeteorLand04[frame] = UiSprite(fmt::format("MeteorLand4{}", Letter(frame)));
+  Sprite_ArmageddonLandA = UiSprite("ArmageddonLandA");
 }
 
 void Assets::LoadPlayerLooks() {
-  for (int look = 1; look <= 5; ++look) {
+  for (int look = 1; look <= row::kSubjects; ++look) {
     for (std::size_t motion = 0; motion < std::size(kMotionNames); ++motion) {
       Dictionary_UnitAllyMotion[look][motion] = Load("Sprite_Unit/Unit{1}{2}{0}", 1, 3, look, kMotionNames[motion]);
     }
@@ -122,9 +124,9 @@ void Assets::LoadFieldAndPortraits() {
 void Assets::LoadPictures(bool korean) {
   Sprite_Trans = LoadSprite("SpriteData/Sprite_Trans");
   for (int picture = 0; picture < 4; ++picture)
-    Sprite_Ending[picture] = LoadUi(fmt::format("Print_Ending{}", Letter(picture)));
+    Sprite_Ending[picture] = UiSprite(fmt::format("Print_Ending{}", Letter(picture)));
   for (int page = 1; page <= 3; ++page)
-    Sprite_Intro[page] = LoadUi(fmt::format("Intro{:02}_{}", page, korean ? "Kor" : "Eng"));
+    Sprite_Intro[page] = UiSprite(fmt::format("Intro{:02}_{}", page, korean ? "Kor" : "Eng"));
 }
 
 }  // namespace spelltide

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/numbers.h"
@@ -28,6 +29,9 @@ class Numbered {
 using SpriteList = Numbered<Sprite>;
 using SoundList = Numbered<Clip>;
 using Motions = std::array<SpriteList, 10>;  // a player look: [motion][frame 1..3]
+
+// A sprite of the interface kit, such as "Card" or "IconPause".
+const Sprite* UiSprite(std::string_view name);
 
 // Entries `first` to `last` of a list that is one animation.
 Frames FramesOf(const SpriteList& list, int first, int last);

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "database/gpgs_manager.h"
 #include "database/saved_state.h"
+#include "database/texts.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -28,10 +29,6 @@ constexpr ResultText kResultTexts[] = {
 };
 
 GameServices& services() { return *host().services; }
-
-std::string Tinted(std::string_view color, int row) {
-  return fmt::format("<color={}>{}</color>", color, DB::Label(col::kCloud, row));
-}
 
 SavedGameUpdate StampedNow(std::string bytes) {
   const std::tm now = fmt::localtime(std::time(nullptr));
@@ -123,8 +120,8 @@ void Z_GPGSManager::OnSavedGameDataRead(const std::optional<std::string>& data) 
 void Z_GPGSManager::Show_CloudResult(CloudResult ResultID) {
   for (const auto& [result, row, good] : kResultTexts) {
     if (result != ResultID) continue;
-    Text_CloudResultName->text = Tinted(good ? "#00FFFF" : "#FF0000", row);
-    Text_CloudResultExplain->text = Tinted(good ? "#00C8C8" : "#FF3232", row + 1);
+    Text_CloudResultName->text = Colored(good ? "00FFFF" : "FF0000", DB::Label(col::kCloud, row));
+    Text_CloudResultExplain->text = Colored(good ? "00C8C8" : "FF3232", DB::Label(col::kCloud, row + 1));
   }
   CloudID = ResultID;
   Obj_FieldCloudResult->SetActive(true);

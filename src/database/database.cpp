@@ -1,7 +1,5 @@
 #include "database/database.h"
 
-#include <numeric>
-
 #include "abilities/ability_manager.h"
 #include "database/gpgs_manager.h"
 #include "engine/application.h"
@@ -11,9 +9,7 @@
 namespace spelltide {
 
 std::vector<int> Z_Database::AbilityRows(int first, int count_row) {
-  std::vector<int> ids(std::max(0, Dictionary_Ability.Int(count_row, col::kCount)));
-  std::iota(ids.begin(), ids.end(), first);
-  return ids;
+  return IdRange(first, first + Dictionary_Ability.Int(count_row, col::kCount) - 1);
 }
 
 void Z_Database::ShowLabels(const TextGroup& texts, col::Name group) {
@@ -43,7 +39,7 @@ void Z_Database::ResetInformation() {
 
   C_Battle_AllyUnit::ShieldFirstON = 0;
   V_Ability_Manager::Armageddon_LevelON = 0;
-  V_Ability_Manager::Ability_ChA_ID = V_Ability_Manager::Ability_ChB_ID = V_Ability_Manager::Ability_ChC_ID = 0;
+  V_Ability_Manager::ClearPendingCharacteristic();
   ApplyAbilityNum = 3;
   IsAbilityLevelUp = false;
   AbilityActiveNum = 0;

@@ -22,10 +22,22 @@ class Image;
 class Text;
 
 inline constexpr int kKorean = 1, kEnglish = 2;
+inline constexpr float kSoundVolume = 0.1f;  // while the sound is on
 
 namespace scene_name {
 inline constexpr std::string_view kLoading = "A_Loading", kMainMenu = "A_MainMenu", kBattleField = "C_BattleField";
 }
+
+// What Scene_Present holds once a scene has opened.
+namespace view_name {
+inline constexpr std::string_view kMainMenu = "MainMenu", kBattle = "Battle", kLearnedAbilities = "AbilityShow";
+}
+
+// What Scene_PresentAdd holds while a choice is open; it is empty otherwise.
+namespace choice_name {
+inline constexpr std::string_view kLevelUp = "Ability", kCharacteristic = "AbilityCh", kArtifact = "Artifact";
+inline constexpr std::string_view kCombination = "AbilityFunction";
+}  // namespace choice_name
 
 // Labels that show the name table: element k shows row k of one column. Elements may be null.
 using TextGroup = std::array<Text*, 30>;

@@ -7,6 +7,7 @@
 
 #include "database/columns.h"
 #include "database/table.h"
+#include "engine/numbers.h"
 
 namespace spelltide {
 namespace {
@@ -18,10 +19,7 @@ bool RepairSubjects(Progress& progress) {
   return true;
 }
 
-void OpenAllClasses(Progress& progress) {
-  progress.classes.resize(row::kLastClass - row::kFirstClass + 1);
-  std::iota(progress.classes.begin(), progress.classes.end(), row::kFirstClass);
-}
+void OpenAllClasses(Progress& progress) { progress.classes = IdRange(row::kFirstClass, row::kLastClass); }
 
 // The old levels come back as the research points that their price would buy today.
 void ConvertResearch(Progress& progress, const Table& explanations) {

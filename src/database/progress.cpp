@@ -22,8 +22,8 @@ constexpr Bounds kListedId{kNoId, row::kFirstOption - 1};
 Bounds ResearchBounds(const Progress& p, double most) {
   return p.migrated[kConvertResearch] ? Bounds{0, most} : Bounds{};
 }
-Slot ResearchLevel(Progress& p) { return {&p.research_level, ResearchBounds(p, 30)}; }
-Slots ResearchNodes(Progress& p) { return SlotsOf(p.research, ResearchBounds(p, 2)); }
+Slot ResearchLevel(Progress& p) { return {&p.research_level, ResearchBounds(p, row::kMaxResearchLevel)}; }
+Slots ResearchNodes(Progress& p) { return SlotsOf(p.research, ResearchBounds(p, row::kMaxNodeLevel)); }
 
 Slots Joined(std::initializer_list<Slots> groups) {
   Slots joined;

@@ -23,6 +23,7 @@ inline constexpr int kFirstArtifact = 151;
 inline constexpr int kResearchLevel1Offset = 240;  // plus the node, 1 to kResearchNodes
 inline constexpr int kResearchLevel2Offset = 268;
 inline constexpr int kResearchNodes = 24;
+inline constexpr int kMaxNodeLevel = 2;
 inline constexpr int kFirstCore = 301;
 inline constexpr int kCombinationOffer = 349;
 inline constexpr int kFirstBookItem = 351;
@@ -34,5 +35,6 @@ inline constexpr int kFirstOption = 401;
 // Explanation table.
 inline constexpr int kAreas = 8;
 inline constexpr int kFirstKillJournal = 41;
+inline constexpr int kMaxResearchLevel = 30;  // research points on sale
 
 }  // namespace spelltide::row

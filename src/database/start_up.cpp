@@ -1,6 +1,5 @@
 #include "database/database.h"
 #include "database/gpgs_manager.h"
-#include "engine/application.h"
 #include "engine/text.h"
 #include "engine/ui.h"
 
@@ -21,7 +20,7 @@ void Z_Database::OnStart() {
 }
 
 Routine Z_Database::Fade_IN() {
-  co_await Steps(20, Wait(0.02f), [this](int i) { Img_Fade->color = Black(1 - i / 20.0f); });
+  co_await FadeOut(*Img_Fade, 20);
   Start(&Z_Database::Start_DataBase);
 }
 
@@ -41,7 +40,7 @@ Routine Z_Database::Start_DataBase() {
   };
 
   Game_IsSound = true;
-  Game_SoundVolume = 0.1f;
+  Game_SoundVolume = kSoundVolume;
   Game_JoyStickSize = 3;
   Game_JoyStickFix = 0;
   Game_JoyStickLocation = 2;

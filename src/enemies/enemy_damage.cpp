@@ -101,7 +101,7 @@ Routine C_Battle_EnemyUnit::Play_Status_Freeze() {
 }
 
 Routine C_Battle_EnemyUnit::Unit_HitEffect() {
-  Paint(Shader::Silhouette, {look_->flash, look_->flash, look_->flash});
+  Paint(Shader::Silhouette, Grey(look_->flash));
   co_await Wait(0.12f);
   if (!IsFreeze) Paint(Shader::SpritesDefault, Unit_Color);
 }

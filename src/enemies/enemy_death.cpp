@@ -73,7 +73,8 @@ Routine C_Battle_EnemyUnit::Play_Unit_Death(Fate fate) {
 
   if (fate != Fate::Removed) {
     if (UnitID == unit_id::kBroodmother) {
-      Script_BattleManager->Create_UnitEnemy_Minion(unit_id::kHusk, FloorToInt(Unit_SpecialVarA), object().position.xy());
+      Script_BattleManager->Create_UnitEnemy_Minion(unit_id::kHusk, FloorToInt(Unit_SpecialVarA),
+                                                    object().position.xy());
     }
     if (UnitID == unit_id::kUnblinking) Script_AbilityManager->ManaGain(UnblinkingBounty());
     const bool leaves_a_body = !BurstOnDeath() && !Has(Trait::NoDeathFrames);
@@ -105,14 +106,9 @@ bool C_Battle_EnemyUnit::BurstOnDeath() {
 }
 
 bool C_Battle_EnemyUnit::Unit_DetonateDead() {
-  const Vec3 here = AtDepth(object().position.xy(), kFieldDepth);
-  auto* blast = Battle::List_ExplosionAlly_Empty.Spawn<C_Battle_AllyExplosion>(here);
-  if (!blast) return false;
-  blast->ExplosionAttack(
-      {.id = BulletId::DetonateDead,
-       .hit = {.damage = Mage::UnitApply_DetonateDeadDamage, .death_chance = Mage::UnitApply_DeathAttackRan},
-       .area = Mage::UnitApply_DetonateDeadArea});
-  return true;
+  const Hit hit{.damage = Mage::UnitApply_DetonateDeadDamage, .death_chance = Mage::UnitApply_DeathAttackRan};
+  return C_Battle_AllyExplosion::SetOff(
+      object().position.xy(), {.id = BulletId::DetonateDead, .hit = hit, .area = Mage::UnitApply_DetonateDeadArea});
 }
 
 // The flash of the killing blow is left on, so the slain burst in white while those that break on the shield stay ink.

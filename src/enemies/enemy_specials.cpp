@@ -9,8 +9,7 @@
 namespace spelltide {
 namespace {
 
-constexpr int kTendrils = 5;
-constexpr Vec2 kTendrilLayouts[][kTendrils] = {
+constexpr Vec2 kTendrilLayouts[][C_Battle_EnemyUnit::kTendrils] = {
     {{-5.2f, 0.3f}, {-2, -3.8f}, {-1.5f, 4}, {4.5f, 2.3f}, {3.85f, -2}},
     {{-3.5f, -2.75f}, {-5, 1.6f}, {2.4f, -3.8f}, {-1.2f, 4.2f}, {5, 0.5f}},
     {{-5.2f, 0.2f}, {-2.2f, 3.7f}, {1.35f, -4}, {3.5f, 1.8f}, {5, -1.3f}},

@@ -24,6 +24,7 @@ class C_Battle_EnemyUnit : public Behaviour {
  public:
   // Special value B of an enemy that another has left behind.
   static constexpr float kMinion = 999;
+  static constexpr int kTendrils = 5;
 
   // Set by the template.
   C_Battle_Manager* Script_BattleManager = nullptr;

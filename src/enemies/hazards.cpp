@@ -1,6 +1,5 @@
 #include "enemies/hazards.h"
 
-#include "attacks/pooled_effect.h"
 #include "battle/battle_manager.h"
 #include "enemies/kinds.h"
 #include "engine/random.h"
@@ -80,8 +79,8 @@ void PooledHazard::Appear(Frames frames, float hold) {
 
 // The frames come in any order, but never the same twice running.
 Routine PooledHazard::Unit_Action(Frames frames, float hold) {
-  for (int frame = kBlank;;) {
-    frame = AnotherFrame(frames.size(), frame);
+  for (int frame = 0;;) {
+    frame = Random::Another(frames.size(), frame);
     Motion_Unit->sprite = frames[frame - 1];
     co_await Wait(hold);
   }

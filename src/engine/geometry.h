@@ -70,6 +70,7 @@ struct Color {
 
 constexpr Color White(float alpha = 1) { return {1, 1, 1, alpha}; }
 constexpr Color Black(float alpha = 1) { return {0, 0, 0, alpha}; }
+constexpr Color Grey(float level, float alpha = 1) { return {level, level, level, alpha}; }
 
 // Where an object's own axes lie in its parent's space, or in the world.
 struct Pose {

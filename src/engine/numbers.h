@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <vector>
 
 namespace spelltide {
@@ -28,6 +27,13 @@ constexpr float Down(float percent, float least = 0) { return AtLeast((100 - per
 template <class Range, class T>
 bool Contains(const Range& range, const T& value) {
   return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+// From `first` to `last`, both included.
+inline std::vector<int> IdRange(int first, int last) {
+  std::vector<int> ids;
+  for (int id = first; id <= last; ++id) ids.push_back(id);
+  return ids;
 }
 
 // Removes one copy of `value`, the first; tells whether there was one.

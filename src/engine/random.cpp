@@ -25,6 +25,12 @@ int Int(int low, int high) {
   return static_cast<int>(low + static_cast<std::int64_t>(Next() * span >> 32));
 }
 
+int Another(int count, int last) {
+  if (last == 0) return Int(1, count + 1);
+  const int drawn = Int(1, count);
+  return drawn < last ? drawn : drawn + 1;
+}
+
 float Range(float low, float high) {
   const double share = Next() / 4294967295.0;
   return static_cast<float>(low + (static_cast<double>(high) - low) * share);

@@ -20,6 +20,9 @@ float Range(float low, float high);
 // Draws 1 to 100 and tells whether that is at most `percent`.
 inline bool Chance(float percent) { return static_cast<float>(Int(1, 101)) <= percent; }
 
+// From 1 to `count`, but not `last`; a `last` of 0 rules nothing out.
+int Another(int count, int last);
+
 // One element of a list that is not empty.
 template <class List>
 auto Pick(const List& list) {

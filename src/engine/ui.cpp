@@ -10,6 +10,14 @@ constexpr float kShortestThumb = 48;
 
 }  // namespace
 
+Routine FadeIn(Image& image, int steps) {
+  return Steps(steps, Wait(kFadeStep), [&image, steps](float i) { image.color.a = i / steps; });
+}
+
+Routine FadeOut(Image& image, int steps) {
+  return Steps(steps, Wait(kFadeStep), [&image, steps](float i) { image.color.a = (steps - i) / steps; });
+}
+
 Color Button::tint() const {
   if (!shows_state) return {};
   if (!interactable) return {0.62f, 0.62f, 0.62f};

@@ -31,6 +31,11 @@ class Image final : public Component {
   bool blocks_pointer = true;
 };
 
+inline constexpr float kFadeStep = 0.02f;  // seconds of scaled time
+// The image's opacity goes from nothing to full, or back, in `steps` steps after the first.
+Routine FadeIn(Image& image, int steps);
+Routine FadeOut(Image& image, int steps);
+
 // Fades an object and all on it. It does not change what the pointer reaches.
 struct Opacity final : Component {
   float value = 1;
@@ -71,6 +76,8 @@ class Button final : public PointerTarget {
  private:
   bool held_ = false;
 };
+
+inline void SetPressable(Object* button, bool pressable) { button->Get<Button>()->interactable = pressable; }
 
 // Clips its children to its rectangle, and slides `content` up and down behind it by a drag or the wheel.
 // A drag that starts on a button inside is taken over once it has gone a few pixels.

@@ -3,6 +3,9 @@
 
 #include "abilities/ability_manager.h"
 #include "database/gpgs_manager.h"
+#include "database/journal.h"
+#include "database/saved_battle.h"
+#include "database/texts.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 #include "sound_controls/sound_manager.h"
@@ -14,7 +17,7 @@ namespace {
 int HighestOpenArea() {
   int highest = 1;
   for (int entry = 1; entry < row::kAreas; ++entry) {
-    if (DB::Array_JournalProgress[entry] >= DB::Dictionary_Explain.Int(entry, col::kJournalGoalA)) highest = entry + 1;
+    if (IsJournalComplete(entry)) highest = entry + 1;
   }
   return highest;
 }
@@ -22,7 +25,7 @@ int HighestOpenArea() {
 float Share(int done, int whole) { return Clamp(static_cast<float>(done) / static_cast<float>(whole), 0, 1); }
 
 void ShowArrow(Object* button, bool enabled) {
-  menu::Enable(button, enabled);
+  SetPressable(button, enabled);
   button->Find<Image>()->color = White(enabled ? 1 : 0.4f);
 }
 
@@ -42,7 +45,7 @@ void A_MainMenuInformation::Area_Information(int PAreaID) {
   Text_AreaName->text = text(col::kAreaName);
   if (const std::string record = text(col::kAreaRecord); record == cell::kSurvivalTime) {
     Obj_AreaBestScore->position = {best / 60 >= 100 ? 10.0f : 0, -48, 0};
-    Text_AreaBestScore->text = menu::TimeText(best);
+    Text_AreaBestScore->text = RecordText(best);
   } else if (record == cell::kKillCount) {
     Text_AreaBestScore->text = fmt::format("최고 처치횟수 : {}", best);
   }
@@ -120,7 +123,7 @@ void A_MainMenuInformation::Button_AutoSave_IN() {
   if (std::exchange(leaving_, true)) return;
   Script_SoundManager->Click(Obj_ButtonAutoSave_IN);
   DB::Game_IsLoadAutoSave = true;
-  DB::Game_AreaID = DB::Array_Int_AutoSaveGame[1];
+  DB::Game_AreaID = DB::Array_Int_AutoSaveGame[SavedBattle::kArea];
   Script_AbilityManager->SceneMove_BattleField();
 }
 

@@ -13,14 +13,8 @@ constexpr int kLastMagic = 34;
 constexpr int kListedGrades = 3;
 constexpr int kArtifactsInRow = 3;
 
-std::vector<int> Ids(int first, int last) {
-  std::vector<int> ids;
-  for (int id = first; id <= last; ++id) ids.push_back(id);
-  return ids;
-}
-
 std::vector<int> KnownAbilities() {
-  std::vector<int> ids = Ids(1, row::kMagicBullet - 1);
+  std::vector<int> ids = IdRange(1, row::kMagicBullet - 1);
   for (const int id : DB::AbilityRows(row::kFirstCore, row::kCoreCount)) {
     if (Contains(DB::List_Book_CoreAbility, id)) ids.push_back(id);
   }
@@ -42,9 +36,9 @@ std::vector<int> FoundByGrade(const std::vector<int>& artifacts) {
 }  // namespace
 
 void A_MainMenuInformation::Book_Information() {
-  FillSheetTab(kBookItems, Ids(row::kFirstBookItem, row::kLastBookItem));
+  FillSheetTab(kBookItems, IdRange(row::kFirstBookItem, row::kLastBookItem));
   FillSheetTab(kBookAbilities, KnownAbilities());
-  FillSheetTab(kBookMagic, Ids(row::kMagicBullet, kLastMagic));
+  FillSheetTab(kBookMagic, IdRange(row::kMagicBullet, kLastMagic));
   FillArtifactTab();
   BookInf(kBookItems);
 }
@@ -83,7 +77,7 @@ void A_MainMenuInformation::BookInf(int PJournalID) {
     Obj_FieldGroundBook[tab]->SetActive(tab == PJournalID);
     menu::ShowTab(Obj_ButtonBook[tab], tab == PJournalID);
   }
-  Text_BookArifactNum->color = PJournalID == kBookArtifacts ? Color{1, 0.9f, 0.6f} : menu::Grey(0.4f);
+  Text_BookArifactNum->color = PJournalID == kBookArtifacts ? Color{1, 0.9f, 0.6f} : Grey(0.4f);
 }
 
 void A_MainMenuInformation::Button_Book_IN() { Open(Obj_FieldBook, Obj_ButtonBook_IN); }

@@ -2,7 +2,8 @@
 #include <fmt/format.h>
 
 #include "abilities/ability_rows.h"
-#include "menu/display.h"
+#include "battle/rewards.h"
+#include "database/texts.h"
 #include "menu/entries.h"
 #include "sound_controls/sound_manager.h"
 
@@ -14,7 +15,7 @@ constexpr int kColumns = 4;
 constexpr int kMostLines = 3;
 
 int Practice(int class_id) { return DB::Array_AbilityClassPractice.at(class_id - row::kFirstClass); }
-bool IsMastered(int class_id) { return Practice(class_id) >= 100; }
+bool IsMastered(int class_id) { return Practice(class_id) >= kMasteredPractice; }
 
 std::string EffectText(int id) {
   const int lines = std::min(DB::Dictionary_Ability.Int(id, col::kLineCount), kMostLines);
@@ -30,7 +31,7 @@ void V_Select_Class::Show(bool selected) {
   const int id = object().number();
   const bool obtained = Contains(DB::List_AbilityClassObtain, id);
   object().SetScale(selected ? 0.58f : kRestingScale);
-  menu::Enable(&object(), obtained);
+  SetPressable(&object(), obtained);
   Img_Portrait->sprite = DB::SpriteList_AbilityPortrait[id];
   Img_Portrait->color = selected ? kSelected : IsMastered(id) ? kMasteredClassTint : White();
   Text_Name->text = AbilityName(id);
@@ -72,8 +73,8 @@ void A_MainMenuInformation::Select_Class(int PSelectClassID) {
   SelectClassID = PSelectClassID == SelectClassID ? 0 : PSelectClassID;
 
   const bool any = SelectClassID != 0;
-  menu::Enable(Obj_ButtonFieldArea_IN, any);
-  Text_BattleStart->color = any ? Color{1, 0.5f, 0.25f} : menu::Grey(0.4f);
+  SetPressable(Obj_ButtonFieldArea_IN, any);
+  Text_BattleStart->color = any ? Color{1, 0.5f, 0.25f} : Grey(0.4f);
   if (any) return ShowSelectedClass();
   Text_ClassName->text = Colored("FFFFFF", DB::Label(col::kClassChoice, 1));
   Text_ClassEffect->text = Colored("FFFFFF", DB::Label(col::kClassChoice, 2));
@@ -87,7 +88,7 @@ void A_MainMenuInformation::ShowSelectedClass() {
   Text_ClassName->color = kSelected;
   if (IsMastered(id)) {
     Text_ClassPractice->text = DB::Label(col::kClassChoice, 5);
-    Text_ClassPractice->color = Color::Bytes(255, 175, 175);
+    Text_ClassPractice->color = kMasteredColor;
   } else {
     Text_ClassPractice->text = fmt::format("{} : {}%", DB::Label(col::kClassChoice, 4), Practice(id));
     Text_ClassPractice->color = Color::Bytes(255, 135, 0);

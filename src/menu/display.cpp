@@ -6,12 +6,8 @@ namespace spelltide::menu {
 
 std::string PointsText(int points) { return fmt::format("P {}", points); }
 
-std::string TimeText(int seconds) { return fmt::format("{:02} : {:02}", seconds / 60, seconds % 60); }
-
-void Enable(Object* button, bool enabled) { button->Get<Button>()->interactable = enabled; }
-
 void ShowPrice(Object* button, Text* caption, Text* price, bool affordable) {
-  Enable(button, affordable);
+  SetPressable(button, affordable);
   caption->color = affordable ? Color{0.2f, 1, 0.2f} : Grey(0.5f);
   price->color = affordable ? Color{1, 0.5f, 0} : Color{0.623f, 0.3f, 0};
 }

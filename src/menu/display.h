@@ -8,13 +8,8 @@
 
 namespace spelltide::menu {
 
-constexpr Color Grey(float shade) { return {shade, shade, shade}; }
-
 std::string PointsText(int points);
-// Minutes and seconds: "01 : 23".
-std::string TimeText(int seconds);
 
-void Enable(Object* button, bool enabled);
 // Lights up a button that costs points, or greys and disables it.
 void ShowPrice(Object* button, Text* caption, Text* price, bool affordable);
 // Marks a tab or a choice: its label takes `color`, and its frame is lit if it is `chosen`.

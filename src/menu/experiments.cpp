@@ -1,5 +1,5 @@
 // The experiment subjects: bodies for the player, bought once and applied one at a time.
-#include "abilities/ability_rows.h"
+#include "database/texts.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 #include "sound_controls/sound_manager.h"
@@ -43,7 +43,7 @@ void A_MainMenuInformation::ShowSelectedSubject() {
   const bool affordable = DB::Game_Point >= PriceOf(subject);
   Text_ExperimentCost->text = menu::PointsText(PriceOf(subject));
   Text_ExperimentCost->color = affordable ? Color{0, 1, 1} : Color{0, 0.6f, 0.6f};
-  menu::Enable(Obj_ButtonExperiment_Sale, affordable);
+  SetPressable(Obj_ButtonExperiment_Sale, affordable);
   Obj_ButtonExperiment_Sale->SetActive(!DB::Array_ExperimentON[subject]);
   Obj_ButtonExperiment_Select->SetActive(DB::Array_ExperimentON[subject]);
 }

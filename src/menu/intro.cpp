@@ -1,6 +1,5 @@
 // The three pages of the first run, and the title's flicker.
 #include "engine/random.h"
-#include "menu/display.h"
 #include "menu/main_menu.h"
 
 namespace spelltide {
@@ -22,38 +21,30 @@ void A_MainMenuInformation::ButtonClick_Intro() {
   Start(&A_MainMenuInformation::Play_IntroPage, IntroNum + 1);
 }
 
-Routine A_MainMenuInformation::FadeIntro(int steps, bool in) {
-  return Steps(steps, Wait(0.02f), [=, this](int i) {
-    const float done = static_cast<float>(i) / steps;
-    Img_Intro->color = White(in ? done : 1 - done);
-  });
-}
-
 Routine A_MainMenuInformation::Play_IntroPage(int page) {
-  menu::Enable(Obj_ButtonIntro, false);
-  if (page > 1) co_await FadeIntro(40, false);
+  SetPressable(Obj_ButtonIntro, false);
+  if (page > 1) co_await FadeOut(*Img_Intro, 40);
   Img_Intro->sprite = DB::Sprite_Intro[page];
-  co_await FadeIntro(40, true);
+  co_await FadeIn(*Img_Intro, 40);
   Obj_FadeIntro_Back->SetActive(true);
-  menu::Enable(Obj_ButtonIntro, true);
+  SetPressable(Obj_ButtonIntro, true);
 }
 
 Routine A_MainMenuInformation::Play_IntroEnd() {
-  menu::Enable(Obj_ButtonIntro, false);
+  SetPressable(Obj_ButtonIntro, false);
   DB::Game_IsIntro = true;
   Save();
   MainMenuInformation();
   Obj_FadeIntro_Back->SetActive(false);
-  co_await FadeIntro(60, false);
+  co_await FadeOut(*Img_Intro, 60);
   Obj_ButtonIntro->SetActive(false);
 }
 
 Routine A_MainMenuInformation::Play_TitleImgFront() {
-  for (int shown = Random::Int(1, 4);;) {
+  for (int shown = 0;;) {
+    shown = Random::Another(3, shown);
     Img_TitleFront->sprite = DB::SpriteList_TitleImgFront[shown];
     co_await Wait(0.15f);
-    const int other = Random::Int(1, 3);  // counting past the one on show
-    shown = other < shown ? other : other + 1;
   }
 }
 

@@ -2,6 +2,8 @@
 #include "menu/main_menu.h"
 
 #include "database/gpgs_manager.h"
+#include "database/journal.h"
+#include "database/texts.h"
 #include "engine/application.h"
 #include "menu/display.h"
 #include "sound_controls/sound_manager.h"
@@ -15,7 +17,7 @@ constexpr int kMenuMusic = 10;
 
 void A_MainMenuInformation::MainMenuInformation() {
   ShowTexts();
-  DB::Scene_Present = "MainMenu";
+  DB::Scene_Present = view_name::kMainMenu;
   Start(&A_MainMenuInformation::Fade_IN);
   if (DB::Game_IsAutoSave) Obj_FieldAutoSave->SetActive(true);
 
@@ -33,7 +35,7 @@ void A_MainMenuInformation::MainMenuInformation() {
   Research_Information();
   ShowSubjects();
   Start(&A_MainMenuInformation::Play_Experiment);
-  for (const int first : {1, row::kFirstKillJournal}) {
+  for (const int first : kJournalParts) {
     for (const int id : JournalIds(first)) Journal_Information(id);
   }
   ShowJournalTab(true);
@@ -71,7 +73,7 @@ void A_MainMenuInformation::ShowPoints() {
 }
 
 Routine A_MainMenuInformation::Fade_IN() {
-  co_await Steps(20, Wait(0.02f), [this](int i) { Img_Fade->color = Black(1 - i / 20.0f); });
+  co_await FadeOut(*Img_Fade, 20);
   Obj_Fade->SetActive(false);
 }
 
@@ -141,7 +143,7 @@ void A_MainMenuInformation::Button_Exit() {
 
 void A_MainMenuInformation::Button_FieldRank_IN() {
   for (int area = 1; area <= row::kAreas; ++area) {
-    Text_RankBestScore[area]->text = menu::TimeText(DB::Array_AreaBestScoreNum[area]);
+    Text_RankBestScore[area]->text = RecordText(DB::Array_AreaBestScoreNum[area]);
   }
   Open(Obj_FieldRank, Obj_ButtonFieldRank_IN);
 }

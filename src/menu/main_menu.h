@@ -4,10 +4,11 @@
 // Panels are independent objects, and whatever spends points or changes a setting is saved at once.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "battle/areas.h"
 #include "engine/behaviour.h"
+#include "menu/exit_dialog.h"
 #include "menu/panels.h"
 
 namespace spelltide {
@@ -32,9 +33,8 @@ class A_MainMenuInformation : public Behaviour,
                               public RankPanel,
                               public ExitDialog {
  public:
-  static constexpr int kSpecialArea = 6;
+  static constexpr int kSpecialArea = area_id::kCrucible;
   static constexpr int kSpecialAreaFee = 1000;
-  static constexpr int kMaxResearchLevel = 30;
 
   V_SoundManager* Script_SoundManager = nullptr;
   Z_GPGSManager* Script_GPGSManager = nullptr;
@@ -99,8 +99,7 @@ class A_MainMenuInformation : public Behaviour,
   void Button_Experiment_Select();
 
   // journal.cpp
-  // The ids on the tab that starts at `first`: 1 or row::kFirstKillJournal.
-  static std::vector<int> JournalIds(int first);
+
   void Journal_Information(int JournalNum);
   void Button_FieldJournal_IN();
   void Button_FieldJournal_OUT();
@@ -140,7 +139,6 @@ class A_MainMenuInformation : public Behaviour,
   void GoBack();
   Routine Fade_IN();
 
-  Routine FadeIntro(int steps, bool in);
   Routine Play_IntroPage(int page);
   Routine Play_IntroEnd();
   Routine Play_TitleImgFront();

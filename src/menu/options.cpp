@@ -9,7 +9,6 @@
 namespace spelltide {
 namespace {
 
-constexpr float kVolume = 0.1f;
 constexpr float kMusicBoost = 1.25f;
 
 // A value that is none of the row's choices leaves the row as it is.
@@ -29,7 +28,7 @@ void A_MainMenuInformation::Show_LanguageOption() {
 
 void A_MainMenuInformation::Show_SoundOption() {
   Highlight(std::array{Text_SoundOFF, Text_SoundON}, DB::Game_IsSound);
-  DB::Game_SoundVolume = DB::Game_IsSound ? kVolume : 0;
+  DB::Game_SoundVolume = DB::Game_IsSound ? kSoundVolume : 0;
   Script_SoundManager->SetVolumes(DB::Game_SoundVolume * kMusicBoost, DB::Game_SoundVolume);
   Save();
 }

@@ -137,9 +137,4 @@ struct RankPanel {
   Family<Text*, 1, row::kAreas> Text_RankBestScore;
 };
 
-struct ExitDialog {
-  Object *Obj_CanvasGameExit = nullptr, *Obj_ButtonGameExit_OUT = nullptr, *Obj_ButtonGameExit_ON = nullptr;
-  TextGroup Array_TextLanguage_Exit{};
-};
-
 }  // namespace spelltide

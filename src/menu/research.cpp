@@ -1,13 +1,12 @@
 // Research: points buy research points, which are placed on nodes and can be taken back freely.
 #include "abilities/ability_rows.h"
+#include "database/texts.h"
 #include "menu/display.h"
 #include "menu/main_menu.h"
 #include "sound_controls/sound_manager.h"
 
 namespace spelltide {
 namespace {
-
-constexpr int kMaxNodeLevel = 2;
 
 // By the node's level.
 constexpr struct {
@@ -18,8 +17,8 @@ constexpr struct {
     {Color::Bytes(255, 160, 120), Color::Bytes(255, 220, 180)},
 };
 
-int LevelOf(int node) { return std::clamp(DB::Array_Research_Level.at(node), 0, kMaxNodeLevel); }
-bool CanRaise(int node) { return node != 0 && LevelOf(node) < kMaxNodeLevel && DB::Game_ResearchPoint >= 1; }
+int LevelOf(int node) { return std::clamp(DB::Array_Research_Level.at(node), 0, row::kMaxNodeLevel); }
+bool CanRaise(int node) { return node != 0 && LevelOf(node) < row::kMaxNodeLevel && DB::Game_ResearchPoint >= 1; }
 bool CanLower(int node) { return node != 0 && LevelOf(node) >= 1; }
 
 std::string LevelMarks(int level) {
@@ -38,8 +37,8 @@ std::string EffectText(int node) {
 }
 
 void ShowAction(Object* button, Text* label, bool enabled) {
-  menu::Enable(button, enabled);
-  label->color = enabled ? White() : menu::Grey(0.4f);
+  SetPressable(button, enabled);
+  label->color = enabled ? White() : Grey(0.4f);
 }
 
 }  // namespace
@@ -115,13 +114,14 @@ void A_MainMenuInformation::MoveResearchPoint(Object* button, int placed) {
 
 void A_MainMenuInformation::ShowResearchOffer() {
   const int level = DB::Game_ResearchLevel;
-  Select_ResearchCost = DB::Dictionary_Explain.Int(std::clamp(level, 0, kMaxResearchLevel) + 1, col::kResearchPrice);
+  Select_ResearchCost =
+      DB::Dictionary_Explain.Int(std::clamp(level, 0, row::kMaxResearchLevel) + 1, col::kResearchPrice);
   ShowPoints();
   Text_ResearchPoint->text = std::to_string(DB::Game_ResearchPoint);
   Text_ResearchPurchase_Level_P->text = std::to_string(level);
   Text_ResearchPurchase_Level_U->text = std::to_string(level + 1);
 
-  if (level < kMaxResearchLevel) {
+  if (level < row::kMaxResearchLevel) {
     Text_ButtonResearchPurchase_IN->text = Colored("32FF64", DB::Label(col::kResearch, 3));
     Text_ResearchPurchase_Cost->text = menu::PointsText(Select_ResearchCost);
     menu::ShowPrice(Obj_ButtonResearchPurchase_Select, Text_ResearchPurchase_Explain, Text_ResearchPurchase_Cost,
@@ -130,8 +130,8 @@ void A_MainMenuInformation::ShowResearchOffer() {
   }
 
   const std::string complete = DB::Label(col::kResearch, 4);
-  menu::Enable(Obj_ButtonResearchPurchase_Select, false);
-  menu::Enable(Obj_ButtonResearchPurchase_IN, false);
+  SetPressable(Obj_ButtonResearchPurchase_Select, false);
+  SetPressable(Obj_ButtonResearchPurchase_IN, false);
   Text_ButtonResearchPurchase_IN->text = Colored("FF6464", complete + " ") + " ";
   Text_ResearchPurchase_Explain->text = complete;
   Text_ResearchPurchase_Explain->color = {1, 0.4f, 0.4f};
@@ -151,7 +151,7 @@ void A_MainMenuInformation::Button_ResearchPurchase_OUT() {
 }
 
 void A_MainMenuInformation::Button_ResearchPurchase_Select() {
-  if (DB::Game_Point < Select_ResearchCost || DB::Game_ResearchLevel >= kMaxResearchLevel) return;
+  if (DB::Game_Point < Select_ResearchCost || DB::Game_ResearchLevel >= row::kMaxResearchLevel) return;
   DB::Game_Point -= Select_ResearchCost;
   ++DB::Game_ResearchLevel;
   ++DB::Game_ResearchPoint;

@@ -64,6 +64,7 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   // The hazard on something that he or his shield has touched; null if there is none, or if he is a ghost to it.
   static Hazard* HazardOn(const Object& other);
   void Unit_Damage(float damage, DamageType type = DamageType::Contact);
+  void Heal(float life);
   // To be called after every change of life: redraws the bar and sees to death and to the damage bonus.
   void Unit_StatBar();
   void Unit_StatBuff();
@@ -170,7 +171,6 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   Routine ScatterTornadoes();
 
   // life.cpp
-  void Heal(float life);
   void ShowFigure(Shader shader);
   void AddDivineTime(float seconds);
   void Unit_AriseDivine();

@@ -39,11 +39,11 @@ struct AllyUnitParts {
   Object* Obj_FlameZone = nullptr;
 
   // Companions. The first seven satellites ride on Obj_UnitSatelliteMid and the rest on Obj_UnitSatelliteMidBack.
-  Family<Object*, 1, 8> Obj_UnitSpirit;
-  Family<SpriteRenderer*, 1, 8> SpriteRenderer_Spirit;
-  Family<Object*, 1, 14> Obj_UnitSatellite;
-  Family<Object*, 1, 3> Obj_UnitDoppelganger;
-  Family<SpriteRenderer*, 1, 3> SpriteRenderer_Doppelganger;
+  Family<Object*, 1, kSpirits> Obj_UnitSpirit;
+  Family<SpriteRenderer*, 1, kSpirits> SpriteRenderer_Spirit;
+  Family<Object*, 1, 2 * kSatellitesInRing> Obj_UnitSatellite;
+  Family<Object*, 1, kDoppelgangers> Obj_UnitDoppelganger;
+  Family<SpriteRenderer*, 1, kDoppelgangers> SpriteRenderer_Doppelganger;
 
   // Holders, for what moves and turns with him.
   Object* Obj_UnitSatelliteMid = nullptr;

@@ -12,7 +12,7 @@ namespace {
 using Shield = C_Battle_AllyUnit_Shield;
 
 constexpr float kTick = 0.1f;
-// A ghost's body lies this far beyond the crowd and the voids, and so passes through them.
+// A ghost's body lies this far beyond the crowd, and so passes through it. The voids reach that deep.
 constexpr float kGhostDepthOffset = 8;
 
 }  // namespace

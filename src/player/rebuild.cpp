@@ -1,5 +1,6 @@
 // The rebuild: statistics, then the body, then which routines run.
 #include "attacks/flame_zone.h"
+#include "battle/areas.h"
 #include "battle/battle_manager.h"
 #include "engine/scene.h"
 #include "player/ally_unit.h"
@@ -11,7 +12,6 @@
 namespace spelltide {
 namespace {
 
-constexpr int kSandstormArea = 3;
 constexpr float kLifeBarDrop = 0.52f;  // world units below a mage of ordinary size
 
 constexpr Vec3 CooldownSlot(int from_top) { return {-303, 485 - 98.0f * from_top, 0}; }
@@ -61,7 +61,7 @@ void C_Battle_AllyUnit::ShapeBody() {
 
   object().scene().orthographic_size = UnitApply_Vision;
   Obj_Vision01->SetScale(std::max(UnitApply_Vision / UnitBase_Vision, 1.0f));
-  if (DB::Game_AreaID == kSandstormArea) Obj_Vision01->SetActive(true);
+  if (DB::Game_AreaID == area_id::kWaste) Obj_Vision01->SetActive(true);
 
   // The camera keeps him in the middle of the screen, so the bar only has to stay clear of his feet.
   const float pixels_per_unit = kScreenSize.y / 2 / AtLeast(UnitApply_Vision, 1);

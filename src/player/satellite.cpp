@@ -1,8 +1,6 @@
 #include "player/satellite.h"
 
 #include "attacks/explosion.h"
-#include "battle/field.h"
-#include "battle/pools.h"
 #include "database/database.h"
 #include "enemies/enemy_unit.h"
 #include "player/stats.h"
@@ -21,9 +19,7 @@ void C_Battle_AllyUnit_Satellite::OnTouch(Object& other) {
   const Hit hit{AllyStats::UnitApply_SatelliteDamage, AllyStats::Satellite_DeathAttackRan};
 
   if (const float area = AllyStats::UnitApply_SatelliteExplosionArea; area > 0) {
-    const Vec3 at = AtDepth(other.position.xy(), kFieldDepth);
-    auto* blast = BattlePools::List_ExplosionAlly_Empty.Spawn<C_Battle_AllyExplosion>(at);
-    if (blast) blast->ExplosionAttack({.id = BulletId::SatelliteBlast, .hit = hit, .area = area});
+    C_Battle_AllyExplosion::SetOff(other.position.xy(), {.id = BulletId::SatelliteBlast, .hit = hit, .area = area});
     return;
   }
 

@@ -5,9 +5,7 @@
 #include "abilities/artifact_manager.h"
 #include "abilities/artifact_show.h"
 #include "database/database.h"
-#include "menu/main_menu.h"
 #include "scenes/flourishes.h"
-#include "scenes/menu_scene.h"
 
 namespace spelltide {
 namespace {
@@ -149,13 +147,6 @@ ArtifactDetail AddArtifactDialog(Object& parent, const std::string& stem) {
   return AddArtifactDescription(dialog, stem, 170);
 }
 
-Object& AddBattleButton(Object& parent, std::string_view name, int label_row, Vec2 at, Vec2 size, int font_size,
-                        std::function<void()> on_click, ButtonLook look) {
-  Object& button = AddButton(parent, name, at, size, font_size, std::move(on_click), look);
-  LabelOf(button).text = DB::Label(col::kBattleInformation, label_row);
-  return button;
-}
-
 Object& AddArtifactDetail(Object& parent, V_ArtifactShow& artifact_show) {
   artifact_show.ArtifactDetailB = AddArtifactDialog(parent, "ArtifactDetailB");
   Object& dialog = *artifact_show.ArtifactDetailB.Obj_Panel;
@@ -163,17 +154,6 @@ Object& AddArtifactDetail(Object& parent, V_ArtifactShow& artifact_show) {
       &AddBattleButton(dialog, "Obj_Button_ArtifactDetailB_OUT", 4, {0, kArtifactDialogButtonY}, {240, 80}, 34,
                        [&artifact_show] { artifact_show.Button_ArtifactDetail_OUT(); });
   return dialog;
-}
-
-void BuildMenuAbilities(const MenuScene& menu) {
-  menu.abilities->Script_SoundManager = menu.sound;
-  menu.artifacts->Script_SoundManager = menu.sound;
-  menu.artifact_show->Script_SoundManager = menu.sound;
-  AddArtifactDetail(*menu.panels, *menu.artifact_show);
-  menu.menu->Text_ArtifactDetail_Effect = menu.artifact_show->ArtifactDetailB.Text_Effect;
-
-  menu.abilities->Img_Fade = &AddCover(*menu.covers, "Obj_Fade", Black(0));
-  menu.abilities->Img_Fade->object().SetActive(false);
 }
 
 }  // namespace spelltide

@@ -10,7 +10,6 @@ namespace spelltide {
 class V_Ability_Manager;
 class V_Artifact_Manager;
 class V_ArtifactShow;
-struct MenuScene;
 
 inline constexpr Vec2 kAbilitySheetSize{640, 208};
 inline constexpr Vec2 kArtifactSheetSize{176, 220};
@@ -40,15 +39,7 @@ ArtifactDetail AddArtifactDescription(Object& screen, const std::string& stem, f
 inline constexpr float kArtifactDialogButtonY = -215;
 ArtifactDetail AddArtifactDialog(Object& parent, const std::string& stem);
 
-// A framed button that shows a row of the name table's battle information.
-Object& AddBattleButton(Object& parent, std::string_view name, int label_row, Vec2 at, Vec2 size, int font_size,
-                        std::function<void()> on_click, ButtonLook look = ButtonLook::Plain);
-
 // The read-only detail of an artifact, Obj_FieldArtifactDetailB: hidden, and the last child of `parent`.
 Object& AddArtifactDetail(Object& parent, V_ArtifactShow& artifact_show);
-
-// Wires the menu's ability and artifact managers, with the fade into a battle and, over every panel, the collection
-// book's artifact detail. Runs after the menu's own screens have been built.
-void BuildMenuAbilities(const MenuScene& menu);
 
 }  // namespace spelltide

@@ -7,6 +7,7 @@
 #include "attacks/sparks.h"
 #include "attacks/tornado.h"
 #include "battle/battle_manager.h"
+#include "scenes/assembly.h"
 #include "scenes/battle_scene.h"
 
 namespace spelltide {
@@ -14,8 +15,8 @@ namespace {
 
 // Deep enough to take in both the crowd and what flies over it.
 constexpr float kBoxDepth = 4;
-// What is cast on the ground lies at depth 50, under the enemies, and reaches up to them.
-constexpr float kUpFromGround = kFieldDepth - 50;
+// What is cast on the ground lies under the enemies, and reaches up to them.
+constexpr float kUpFromGround = kFieldDepth - kGroundCastDepth;
 // Blasts are drawn over everything that stands on the field.
 constexpr float kOverField = -5;
 // But beams, and blasts that fill the screen, go just over the crowd, so that they hide no bomber's blast.
@@ -71,9 +72,7 @@ void BuildBeam(const BattleScene& battle, Object& root) {
 }
 
 SpriteRenderer& AddHiddenPicture(Object& root, const char* name, float depth) {
-  Object& picture = root.NewChild(name, {0, 0, depth});
-  picture.SetActive(false);
-  return picture.Add<SpriteRenderer>();
+  return AddHidden(root, name, {0, 0, depth}).Add<SpriteRenderer>();
 }
 
 struct BlastParts {
@@ -92,7 +91,7 @@ Template Blast(const BattleScene& battle, const char* name, Pool& pool, BlastPar
     if (parts.sky) blast.SpriteRenderer_Sky = &AddHiddenPicture(root, "Obj_SkySprite", parts.depth - 0.1f);
     if (parts.glow) {
       SpriteRenderer& glow = AddHiddenPicture(root, "Obj_EffectGround", kGroundGlowDepth - kFieldDepth);
-      glow.sprite = LoadSprite("SpriteData/Sprite_UI/White");
+      glow.sprite = UiSprite("White");
       glow.object().SetScale(800);  // far wider than the view
       blast.SpriteRenderer_EffectGround = &glow;
     }

@@ -27,14 +27,12 @@ void BuildHud(const BattleScene& battle) {
 
 void BuildViewButtons(const BattleScene& battle, Object& pause) {
   constexpr Vec2 kSize{250, 76};
-  Object& abilities = AddButton(pause, "Obj_Button_AbilityShow_IN", {-138, -84}, kSize, 34,
-                                [view = battle.ability_show] { view->Button_AbilityShow_IN(); });
-  Object& artifacts = AddButton(pause, "Obj_Button_ArtifactShow_IN", {138, -84}, kSize, 34,
-                                [view = battle.artifact_show] { view->Button_ArtifactShow_IN(); });
-  LabelOf(abilities).text = DB::Label(col::kBattleInformation, 1);
-  LabelOf(artifacts).text = DB::Label(col::kBattleInformation, 2);
-  battle.ability_show->Obj_Button_AbilityShow_IN = &abilities;
-  battle.artifact_show->Obj_Button_ArtifactShow_IN = &artifacts;
+  battle.ability_show->Obj_Button_AbilityShow_IN =
+      &AddBattleButton(pause, "Obj_Button_AbilityShow_IN", 1, {-138, -84}, kSize, 34,
+                       Calls(*battle.ability_show, &V_AbilityShow::Button_AbilityShow_IN));
+  battle.artifact_show->Obj_Button_ArtifactShow_IN =
+      &AddBattleButton(pause, "Obj_Button_ArtifactShow_IN", 2, {138, -84}, kSize, 34,
+                       Calls(*battle.artifact_show, &V_ArtifactShow::Button_ArtifactShow_IN));
 }
 
 void BuildPausePanel(const BattleScene& battle) {
@@ -64,11 +62,9 @@ void BuildPausePanel(const BattleScene& battle) {
   labels[5] = &LabelOf(*manager->Obj_ButtonStopGiveUp);
   labels[5]->color = palette::kDanger;
 
-  manager->Obj_ButtonGameExit_IN = &AddButton(pause, "Obj_ButtonGameExit_IN", {0, -350}, {240, 64}, 28,
-                                              [manager] { manager->Button_GameExit_IN(); });
-  Text& quit = LabelOf(*manager->Obj_ButtonGameExit_IN);
-  quit.text = DB::Label(col::kBattleInformation, 3);
-  quit.color = palette::kFaded;
+  manager->Obj_ButtonGameExit_IN = &AddBattleButton(pause, "Obj_ButtonGameExit_IN", 3, {0, -350}, {240, 64}, 28,
+                                                    [manager] { manager->Button_GameExit_IN(); });
+  LabelOf(*manager->Obj_ButtonGameExit_IN).color = palette::kFaded;
 }
 
 }  // namespace
@@ -79,19 +75,14 @@ void BuildBattleInterface(const BattleScene& battle) {
   BuildPausePanel(battle);
 
   // It lets the pointer through, so that the stick can be taken up before play resumes.
-  manager->Img_FadeStop = &AddOverlay(*battle.pause, "Obj_FadeStop", White(0));
+  manager->Img_FadeStop = &Hidden(AddOverlay(*battle.pause, "Obj_FadeStop", White(0)));
   manager->Obj_FadeStop = &manager->Img_FadeStop->object();
-  manager->Obj_FadeStop->SetActive(false);
 
   manager->Img_Fade = &AddCover(*battle.results, "Obj_Fade", Black());
   manager->Obj_Fade = &manager->Img_Fade->object();
 
-  const QuitDialog quit = AddQuitDialog(
-      *battle.covers, manager->Array_TextLanguage_Exit, [manager] { manager->Button_GameExit_OUT(); },
-      [manager] { manager->Button_GameExit_ON(); });
-  manager->Obj_CanvasGameExit = quit.Obj_CanvasGameExit;
-  manager->Obj_ButtonGameExit_OUT = quit.Obj_ButtonGameExit_OUT;
-  manager->Obj_ButtonGameExit_ON = quit.Obj_ButtonGameExit_ON;
+  AddQuitDialog(*battle.covers, *manager, Calls(*manager, &C_Battle_Manager::Button_GameExit_OUT),
+                Calls(*manager, &C_Battle_Manager::Button_GameExit_ON));
 }
 
 }  // namespace spelltide

@@ -12,21 +12,11 @@
 #include "scenes/widgets.h"
 
 namespace spelltide {
-namespace {
-
-Object& AddHidden(Object& parent, std::string_view name, Vec3 at = {}) {
-  Object& object = parent.NewChild(name, at);
-  object.SetActive(false);
-  return object;
-}
-
-}  // namespace
 
 void BuildBattleScene(Scene& scene) {
   Object& camera = scene.camera();
   Object& field = AddHidden(scene.world(), "Obj_FieldBattle");
   Object& player = AddHidden(field, std::to_string(object_name::kPlayer), {0, 0, kFieldDepth});
-  const auto canvas_layer = [&](std::string_view name) { return &AddGroup(scene.canvas(), name, {}, kScreenSize); };
   const BattleScene battle{
       .camera = &camera,
       .field = &field,
@@ -39,14 +29,14 @@ void BuildBattleScene(Scene& scene) {
       .artifact_show = &camera.Add<V_ArtifactShow>(),
       .player = &player.Add<C_Battle_AllyUnit>(),
       .shield = &AddHidden(player, "Obj_Shield").Add<C_Battle_AllyUnit_Shield>(),
-      .overlays = canvas_layer("Overlays"),
-      .stick = canvas_layer("Stick"),
-      .hud = canvas_layer("Hud"),
-      .choices = canvas_layer("Choices"),
-      .pause = canvas_layer("Pause"),
-      .results = canvas_layer("Results"),
-      .views = canvas_layer("Views"),
-      .covers = canvas_layer("Covers"),
+      .overlays = &AddLayer(scene, "Overlays"),
+      .stick = &AddLayer(scene, "Stick"),
+      .hud = &AddLayer(scene, "Hud"),
+      .choices = &AddLayer(scene, "Choices"),
+      .pause = &AddLayer(scene, "Pause"),
+      .results = &AddLayer(scene, "Results"),
+      .views = &AddLayer(scene, "Views"),
+      .covers = &AddLayer(scene, "Covers"),
   };
 
   BuildPlayer(battle);

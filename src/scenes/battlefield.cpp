@@ -28,11 +28,6 @@ SpriteRenderer& AddWash(Object& camera, std::string_view name, const Sprite* whi
   return wash.Add<SpriteRenderer>(white, Black(0));
 }
 
-Object* Hidden(Object& object) {
-  object.SetActive(false);
-  return &object;
-}
-
 template <class Kind>
 void AddWalls(Object& camera, std::string_view name, Vec2 inside) {
   Kind& walls = camera.NewChild(name, {0, 0, kFieldDepth}).Add<Kind>();
@@ -78,19 +73,19 @@ void BuildWeather(const BattleScene& battle) {
 
 void BuildArmageddon(const BattleScene& battle) {
   C_Battle_Manager& manager = *battle.manager;
-  manager.Obj_Armageddon = Hidden(battle.field->NewChild("Obj_Armageddon"));
+  manager.Obj_Armageddon = &Hidden(battle.field->NewChild("Obj_Armageddon"));
   manager.SpriteRenderer_Armageddon = &manager.Obj_Armageddon->Add<SpriteRenderer>();
-  manager.Obj_ArmageddonLand = Hidden(battle.field->NewChild("Obj_ArmageddonLand"));
+  manager.Obj_ArmageddonLand = &Hidden(battle.field->NewChild("Obj_ArmageddonLand"));
   manager.SpriteRenderer_ArmageddonLand = &manager.Obj_ArmageddonLand->Add<SpriteRenderer>();
   manager.SpriteRenderer_ArmageddonGround_Back =
       &AddWash(*battle.camera, "Obj_ArmageddonGround_Back", UiSprite("White"), kGlowDepth);
-  manager.Obj_ArmageddonGround_Back = Hidden(manager.SpriteRenderer_ArmageddonGround_Back->object());
+  manager.Obj_ArmageddonGround_Back = &Hidden(manager.SpriteRenderer_ArmageddonGround_Back->object());
   manager.Img_ArmageddonGround_Front = &AddOverlay(*battle.overlays, "Obj_ArmageddonGround_Front", White(0));
-  manager.Obj_ArmageddonGround_Front = Hidden(manager.Img_ArmageddonGround_Front->object());
+  manager.Obj_ArmageddonGround_Front = &Hidden(manager.Img_ArmageddonGround_Front->object());
 
   Object& blast = battle.camera->NewChild("Obj_ArmageddonGround_Destroy", {0, 0, kFieldDepth});
   blast.Add<C_AllDestroy_Armageddon>().Cover(kInnerWalls * 2);
-  manager.Obj_ArmageddonGround_Destroy = Hidden(blast);
+  manager.Obj_ArmageddonGround_Destroy = &Hidden(blast);
 
   manager.BoxCollider_ObjUnit = battle.player->BoxCollider_ObjUnit;
   manager.BoxCollider_ObjShield = battle.player->BoxCollider_ObjShield;

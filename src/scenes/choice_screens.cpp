@@ -55,8 +55,7 @@ void BuildAbilityChoice(Object& layer, V_Ability_Manager& manager) {
   manager.Text_AbilityExit = &LabelOf(*manager.Obj_ButtonAbilityExit);
   manager.Text_AbilityExit->color = palette::kMana;
 
-  manager.Img_LimitGround = &AddCover(canvas, "Obj_LimitGround", White(0));
-  manager.Img_LimitGround->object().SetActive(false);
+  manager.Img_LimitGround = &Hidden(AddCover(canvas, "Obj_LimitGround", White(0)));
 }
 
 X_Select_AbilityFunction& AddIngredient(Object& screen, int spell, Vec2 at, V_Ability_Manager& manager) {

@@ -4,6 +4,7 @@
 #include "enemies/enemy_explosion.h"
 #include "enemies/enemy_unit.h"
 #include "enemies/hazards.h"
+#include "scenes/assembly.h"
 #include "scenes/battle_scene.h"
 
 namespace spelltide {
@@ -11,7 +12,6 @@ namespace {
 
 // Enemies take about twelve steps a second.
 constexpr float kEnemyGlide = 0.06f;
-constexpr int kSubParts = 5;
 // Voids lie under the crowd, at 11.1 to 12.2, and must meet the mage both on the field and as a ghost beneath it.
 constexpr float kVoidBoxDepth = 6;
 // A blast is drawn over the crowd and under the mage's own.
@@ -53,8 +53,7 @@ C_Battle_EnemyUnit& AddEnemy(const BattleScene& battle, Object& root, Pool& pool
 
 // A tendril stands one unit in front of the field, and its box lies back on it.
 C_Battle_EnemyUnitDummy& AddSubPart(const BattleScene& battle, Object& enemy) {
-  Object& object = enemy.NewChild(std::to_string(object_name::kEnemyPart));
-  object.SetActive(false);
+  Object& object = AddHidden(enemy, std::to_string(object_name::kEnemyPart));
   auto& part = AddHazard<C_Battle_EnemyUnitDummy>(battle, object, {4, 1.5f, 1}, layer::kHazard, {0, 0, 1});
   part.Motion_Unit = &AddGlidingPicture(object.NewChild("Obj_UnitSprite"));
   return part;
@@ -98,7 +97,8 @@ void BuildEnemyTemplates(const BattleScene& battle) {
   pools.Obj_UnitEnemy = [battle](Object& root) { AddEnemy(battle, root, P::List_BattleUnitEnemy_Empty); };
   pools.Obj_UnitEnemySpecial = [battle](Object& root) {
     C_Battle_EnemyUnit& enemy = AddEnemy(battle, root, P::List_BattleUnitEnemySpecial_Empty);
-    for (int i = 0; i < kSubParts; ++i) enemy.Array_ObjUnitSpecialDummy.push_back(&AddSubPart(battle, root));
+    for (int i = 0; i < C_Battle_EnemyUnit::kTendrils; ++i)
+      enemy.Array_ObjUnitSpecialDummy.push_back(&AddSubPart(battle, root));
   };
   pools.Obj_UnitEnemyVoid = VoidTemplate<C_Battle_EnemyUnitVoid>(battle, P::List_BattleUnitEnemyVoid_Empty, 0.9f);
   pools.Obj_UnitEnemyVoidZone =

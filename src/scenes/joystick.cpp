@@ -1,7 +1,6 @@
 // The stick, its touch area, and the controller on the mage.
 #include "sound_controls/joystick.h"
 
-#include "battle/battle_manager.h"
 #include "player/ally_unit.h"
 #include "scenes/battle_scene.h"
 #include "scenes/widgets.h"

@@ -1,4 +1,5 @@
 // The panels on the way to a battle: class, area, the special area's fee, and the autosaved battle.
+#include "database/texts.h"
 #include "menu/display.h"
 #include "menu/entries.h"
 #include "scenes/menu_screens.h"
@@ -60,7 +61,7 @@ void BuildSpecialSheet(Menu& menu, Object& layer) {
   Object& modal = AddModal(layer, "Obj_FieldAreaSpecialSheet");
   menu.Obj_FieldAreaSpecialSheet = &modal;
   Object& panel = AddPanel(modal, "Panel", {}, {620, 560});
-  AddHeading(panel, "Name", 205).text = DB::Dictionary_Explain.Text(Menu::kSpecialArea, col::kAreaName);
+  AddHeading(panel, "Name", 205).text = AreaName(Menu::kSpecialArea);
   menu.Obj_ButtonFieldAreaSpecialSheet_OUT = &AddCloseButton(
       modal, "Obj_ButtonFieldAreaSpecialSheet_OUT", Calls(menu, &Menu::Button_AreaSpecialSheet_OUT), {280, 325});
 

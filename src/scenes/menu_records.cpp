@@ -1,5 +1,7 @@
 // The panels that are only read: the journal, the collection book and the best times.
 #include "database/gpgs_manager.h"
+#include "database/journal.h"
+#include "database/texts.h"
 #include "menu/entries.h"
 #include "scenes/ability_widgets.h"
 #include "scenes/menu_screens.h"
@@ -21,7 +23,7 @@ Object& AddJournalEntry(Menu& menu, Object& parent, int id, Vec2 at) {
 Object& AddJournalTab(Menu& menu, Object& page, std::string_view name, int first) {
   constexpr float kPitch = 248;
   Object& content = *AddScrollArea(page, name, "Entries", {0, -105}, {680, 4 * kPitch}).content;
-  const std::vector<int> ids = Menu::JournalIds(first);
+  const std::vector<int> ids = JournalIds(first);
   for (const int id : ids) {
     const Vec2 at{(id - first) % 2 == 0 ? -164.0f : 164.0f, -kPitch * ((id - first) / 2 + 0.5f)};
     menu.Array_JournalButton.at(id) = &AddJournalEntry(menu, content, id, at);
@@ -71,8 +73,7 @@ void BuildBookTab(Menu& menu, Object& page, BookTab tab) {
 void BuildBestTime(Menu& menu, Object& page, int area) {
   Object& card = AddCard(page, "Area", {0, 538 - 112.0f * area}, {640, 104});
   AddImage(card, "Picture", DB::SpriteList_AreaPortrait[area], {-240, 0}, {134, 84});
-  AddLabel(card, "Name", {-10, 0}, {290, 40}, 30, palette::kParchment, Align::Start).text =
-      DB::Dictionary_Explain.Text(area, col::kAreaName);
+  AddLabel(card, "Name", {-10, 0}, {290, 40}, 30, palette::kParchment, Align::Start).text = AreaName(area);
   menu.Text_RankBestScore[area] = &AddLabel(card, "Best", {220, 0}, {150, 44}, 34, palette::kTide, Align::End);
 }
 

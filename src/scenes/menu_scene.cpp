@@ -10,10 +10,24 @@
 #include "scenes/widgets.h"
 
 namespace spelltide {
+namespace {
+
+// Wires the menu's ability and artifact managers, with the fade into a battle and, over every panel, the collection
+// book's artifact detail. Runs after the menu's own screens have been built.
+void BuildMenuAbilities(const MenuScene& menu) {
+  menu.abilities->Script_SoundManager = menu.sound;
+  menu.artifacts->Script_SoundManager = menu.sound;
+  menu.artifact_show->Script_SoundManager = menu.sound;
+  AddArtifactDetail(*menu.panels, *menu.artifact_show);
+  menu.menu->Text_ArtifactDetail_Effect = menu.artifact_show->ArtifactDetailB.Text_Effect;
+
+  menu.abilities->Img_Fade = &Hidden(AddCover(*menu.covers, "Obj_Fade", Black(0)));
+}
+
+}  // namespace
 
 void BuildMenuScene(Scene& scene) {
   Object& camera = scene.camera();
-  const auto canvas_layer = [&](std::string_view name) { return &AddGroup(scene.canvas(), name, {}, kScreenSize); };
   const MenuScene menu{
       .camera = &camera,
       .sound = &AddSoundManager(scene),
@@ -22,10 +36,10 @@ void BuildMenuScene(Scene& scene) {
       .abilities = &camera.Add<V_Ability_Manager>(),
       .artifacts = &camera.Add<V_Artifact_Manager>(),
       .artifact_show = &camera.Add<V_ArtifactShow>(),
-      .title = canvas_layer("Title"),
-      .panels = canvas_layer("Panels"),
-      .services = canvas_layer("Services"),
-      .covers = canvas_layer("Covers"),
+      .title = &AddLayer(scene, "Title"),
+      .panels = &AddLayer(scene, "Panels"),
+      .services = &AddLayer(scene, "Services"),
+      .covers = &AddLayer(scene, "Covers"),
   };
   camera.Add<Z_Database>();
 

@@ -42,14 +42,11 @@ void BuildTitle(Menu& menu, Object& layer) {
 }
 
 void BuildIntro(Menu& menu, Object& layer) {
-  Object& intro = AddGroup(layer, "Obj_ButtonIntro", {}, kScreenSize);
-  Button& button = intro.Add<Button>(Calls(menu, &Menu::ButtonClick_Intro));
-  button.interactable = button.shows_state = false;
-  intro.SetActive(false);
+  Object& intro = Hidden(AddGroup(layer, "Obj_ButtonIntro", {}, kScreenSize));
+  TurnOnTap(intro, Calls(menu, &Menu::ButtonClick_Intro));
   menu.Obj_ButtonIntro = &intro;
 
-  menu.Obj_FadeIntro_Back = &AddOverlay(intro, "Obj_FadeIntro_Back", Black()).object();
-  menu.Obj_FadeIntro_Back->SetActive(false);
+  menu.Obj_FadeIntro_Back = &Hidden(AddOverlay(intro, "Obj_FadeIntro_Back", Black())).object();
   menu.Img_Intro = &AddImage(intro, "Img_Intro", nullptr, {}, kScreenSize, White(0));
 }
 
@@ -59,11 +56,7 @@ void BuildCovers(Menu& menu, Object& layer) {
   BuildIntro(menu, layer);
   menu.Obj_LimitGround = &AddModal(layer, "Obj_LimitGround", 0.6f);
 
-  const QuitDialog quit = AddQuitDialog(layer, menu.Array_TextLanguage_Exit, Calls(menu, &Menu::Button_GameExit_OUT),
-                                        Calls(menu, &Menu::Button_GameExit_ON));
-  menu.Obj_CanvasGameExit = quit.Obj_CanvasGameExit;
-  menu.Obj_ButtonGameExit_OUT = quit.Obj_ButtonGameExit_OUT;
-  menu.Obj_ButtonGameExit_ON = quit.Obj_ButtonGameExit_ON;
+  AddQuitDialog(layer, menu, Calls(menu, &Menu::Button_GameExit_OUT), Calls(menu, &Menu::Button_GameExit_ON));
 }
 
 }  // namespace
@@ -77,12 +70,6 @@ Object& AddTab(Object& parent, std::string_view name, Vec2 at, Vec2 size, int fo
   Object& tab = AddButton(parent, name, at, size, font_size, std::move(on_click));
   tab.Get<Image>()->sprite = UiSprite("Tab");
   return tab;
-}
-
-Text& NameLabel(Object& button, std::string_view name) {
-  Text& label = LabelOf(button);
-  label.object().SetName(name);
-  return label;
 }
 
 Object& AddAnchor(Object& parent, Vec2 seen, Vec2 local) { return AddGroup(parent, "Anchor", seen - local); }

@@ -9,21 +9,12 @@ namespace spelltide {
 
 using Menu = A_MainMenuInformation;
 
-// A button's action: calls `handler` of `target` with `args`.
-template <class Target, class Handler, class... Args>
-std::function<void()> Calls(Target& target, Handler handler, Args... args) {
-  return [&target, handler, args...] { (target.*handler)(args...); };
-}
-
 // The player's points.
 Text& AddBalance(Object& parent, std::string_view name, Vec2 at, Align align = Align::Centre);
 
 // A button whose frame is lit while it is the chosen one of its row (see menu::ShowChoice).
 Object& AddTab(Object& parent, std::string_view name, Vec2 at, Vec2 size, int font_size,
                std::function<void()> on_click);
-
-// Gives the label of a button the name of the field that keeps it.
-Text& NameLabel(Object& button, std::string_view name);
 
 // A group placed so that a child of it at `local` is seen at `seen`.
 Object& AddAnchor(Object& parent, Vec2 seen, Vec2 local);

@@ -1,4 +1,5 @@
 // The panels where points are spent: research and the experiment subjects.
+#include "abilities/ability_rows.h"
 #include "menu/entries.h"
 #include "scenes/menu_screens.h"
 
@@ -16,7 +17,7 @@ void BuildResearchNode(Menu& menu, Object& page, int node) {
   menu.Array_ReseachPortrait[node] =
       &AddPicture(slot, "Portrait", DB::SpriteList_AbilityPortrait[id], {0, 13}, {184, 184});
   AddLabel(slot, "Name", {0, -40}, {140, 28}, DB::IsKorean() ? 20 : 21, palette::kParchment.WithAlpha(0.85f)).text =
-      DB::Dictionary_Ability.Text(id, col::kName);
+      AbilityName(id);
   menu.Array_ResearchFrame[node] = &AddImage(slot, "Frame", UiSprite("Frame"), {}, kSize);
 }
 
@@ -90,8 +91,7 @@ void BuildSubject(Menu& menu, Object& page, int subject) {
   AddImage(card, "Floor", UiSprite("Glow"), {0, -57}, {200, 80}, palette::kParchment.WithAlpha(0.5f));
   menu.Array_Experiment_Shadow[subject] = &AddImage(card, "Shadow", UiSprite("Glow"), {0, -57}, {230, 76});
   menu.Array_Experiment_Motion[subject] = &AddPicture(card, "Portrait", nullptr, {0, 22}, {200, 220});
-  AddLabel(card, "Name", {0, -110}, {184, 30}, 22).text =
-      DB::Dictionary_Ability.Text(row::kSubjectOffset + subject, col::kName);
+  AddLabel(card, "Name", {0, -110}, {184, 30}, 22).text = AbilityName(row::kSubjectOffset + subject);
   menu.Array_Experiment_Lock[subject] =
       &AddPicture(card, "Lock", UiSprite("IconLock"), {72, 106}, {34, 34}, palette::kBrass).object();
 }

@@ -18,12 +18,6 @@ constexpr float kOnGround = 35;
 constexpr Layers kHarmful = layer::kEnemy | layer::kVoid | layer::kHazard;
 constexpr Vec2 kDoppelgangerPlaces[] = {{-0.75f, 0.3f}, {0.75f, 0.3f}, {0, -0.8f}};
 
-Object& AddHidden(Object& parent, std::string_view name, Vec3 at = {}) {
-  Object& object = parent.NewChild(name, at);
-  object.SetActive(false);
-  return object;
-}
-
 Object& AddHiddenSprite(Object& parent, std::string_view name, std::string_view sprite, float depth) {
   return AddHidden(parent, name, {0, 0, depth}).Add<SpriteRenderer>(UiSprite(sprite)).object();
 }
@@ -132,9 +126,8 @@ void BuildOverlays(Object& overlays, C_Battle_AllyUnit& mage) {
   mage.Img_HurtGround = &AddImage(overlays, "Img_HurtGround", UiSprite("LowLife"), {}, kScreenSize, White(0));
   mage.Img_HitEffectGround =
       &AddImage(overlays, "Img_HitEffectGround", UiSprite("HitFlash"), {}, kScreenSize, White(0));
-  mage.Img_Fade_White = &AddOverlay(overlays, "Obj_Fade_White", White(0));
+  mage.Img_Fade_White = &Hidden(AddOverlay(overlays, "Obj_Fade_White", White(0)));
   mage.Obj_Fade_White = &mage.Img_Fade_White->object();
-  mage.Obj_Fade_White->SetActive(false);
 }
 
 // The picture of the first ability or artifact that has the effect.

@@ -1,20 +1,13 @@
-// The question before the game is closed, which the menu and the battle both ask.
+// The layout of the quit dialog, for the menu and the battle alike.
 #pragma once
 
 #include <functional>
 
-#include "database/database.h"
+#include "menu/exit_dialog.h"
 
 namespace spelltide {
 
-struct QuitDialog {
-  Object* Obj_CanvasGameExit;  // hidden to begin with
-  Object* Obj_ButtonGameExit_OUT;
-  Object* Obj_ButtonGameExit_ON;
-};
-
-// Enters the dialog's texts in `labels`, which its owner fills from col::kExit.
-QuitDialog AddQuitDialog(Object& parent, TextGroup& labels, std::function<void()> on_stay,
-                         std::function<void()> on_quit);
+// Hidden to begin with. Its owner fills its texts from col::kExit.
+void AddQuitDialog(Object& parent, ExitDialog& owner, std::function<void()> on_stay, std::function<void()> on_quit);
 
 }  // namespace spelltide

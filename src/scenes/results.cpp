@@ -18,18 +18,6 @@ constexpr Vec2 kMedallionAt{0, 190};
 
 std::string Label(int row) { return DB::Label(col::kBattleInterface, row); }
 
-Image& AddHiddenCover(Object& parent, std::string_view name, Color color) {
-  Image& cover = AddCover(parent, name, color);
-  cover.object().SetActive(false);
-  return cover;
-}
-
-// The whole screen is the button, once it has faded in.
-void TurnOnTap(Object& page, std::function<void()> on_click) {
-  Button& button = page.Add<Button>(std::move(on_click));
-  button.interactable = button.shows_state = false;
-}
-
 Object& AddTapHint(Object& page, std::string_view name) {
   Text& hint = AddLabel(page, name, {0, -607}, {480, 36}, 26, palette::kEmber);
   hint.text = Label(kTapHint);
@@ -45,7 +33,7 @@ Object& AddContinueButton(Object& parent, std::string_view name, std::function<v
 }
 
 void BuildJournalPage(Object& layer, C_Battle_Manager& manager) {
-  manager.Obj_FadeJournal_Back = &AddHiddenCover(layer, "Obj_FadeJournal_Back", Black()).object();
+  manager.Obj_FadeJournal_Back = &Hidden(AddCover(layer, "Obj_FadeJournal_Back", Black())).object();
   Object& page = AddPage(layer, "Obj_FieldJournal");
   manager.Obj_FieldJournal = &page;
   TurnOnTap(page, [&manager] { manager.Button_JournalExit(); });
@@ -72,19 +60,18 @@ void BuildJournalPage(Object& layer, C_Battle_Manager& manager) {
 
   AddTapHint(page, "Hint");
 
-  manager.Img_FadeJournal_Front = &AddHiddenCover(layer, "Obj_FadeJournal_Front", Black());
+  manager.Img_FadeJournal_Front = &Hidden(AddCover(layer, "Obj_FadeJournal_Front", Black()));
   manager.Obj_FadeJournal_Front = &manager.Img_FadeJournal_Front->object();
 }
 
 void BuildEnding(Object& layer, C_Battle_Manager& manager) {
-  manager.Obj_FadeEnding_Back_Black = &AddHiddenCover(layer, "Obj_FadeEnding_Back_Black", Black()).object();
-  manager.Img_FadeEnding_Back_White = &AddHiddenCover(layer, "Obj_FadeEnding_Back_White", White());
+  manager.Obj_FadeEnding_Back_Black = &Hidden(AddCover(layer, "Obj_FadeEnding_Back_Black", Black())).object();
+  manager.Img_FadeEnding_Back_White = &Hidden(AddCover(layer, "Obj_FadeEnding_Back_White", White()));
   manager.Obj_FadeEnding_Back_White = &manager.Img_FadeEnding_Back_White->object();
-  manager.Img_EndingSheet = &AddHiddenCover(layer, "Obj_EndingSheet", White());
+  manager.Img_EndingSheet = &Hidden(AddCover(layer, "Obj_EndingSheet", White()));
   manager.Obj_EndingSheet = &manager.Img_EndingSheet->object();
   TurnOnTap(*manager.Obj_EndingSheet, [&manager] { manager.Button_EndingExit(); });
-  manager.Obj_EndingHint = &AddTapHint(*manager.Obj_EndingSheet, "Obj_EndingHint");
-  manager.Obj_EndingHint->SetActive(false);
+  manager.Obj_EndingHint = &Hidden(AddTapHint(*manager.Obj_EndingSheet, "Obj_EndingHint"));
 }
 
 void BuildEpitaph(Object& screen, C_Battle_Manager& manager) {
@@ -127,11 +114,8 @@ void BuildFigures(Object& screen, C_Battle_Manager& manager) {
 
 Object& AddViewButton(Object& screen, std::string_view name, std::string_view caption_name, int caption_row, float x,
                       std::function<void()> on_click) {
-  Object& button = AddButton(screen, name, {x, -375}, {308, 80}, 34, std::move(on_click));
-  Text& caption = LabelOf(button);
-  caption.object().SetName(caption_name);
-  caption.text = DB::Label(col::kBattleInformation, caption_row);
-  caption.color = kCaptionColor;
+  Object& button = AddBattleButton(screen, name, caption_row, {x, -375}, {308, 80}, 34, std::move(on_click));
+  NameLabel(button, caption_name).color = kCaptionColor;
   return button;
 }
 
@@ -218,7 +202,7 @@ void BuildResults(const BattleScene& battle) {
   manager.Obj_Button_RewardClass =
       &AddContinueButton(layer, "Obj_Button_RewardClass", [&manager] { manager.Button_RewardClass(); });
   manager.Obj_Button_RewardClass->SetActive(false);
-  manager.Img_Fade_RewardClass = &AddHiddenCover(layer, "Obj_Fade_RewardClass", Black());
+  manager.Img_Fade_RewardClass = &Hidden(AddCover(layer, "Obj_Fade_RewardClass", Black()));
   manager.Obj_Fade_RewardClass = &manager.Img_Fade_RewardClass->object();
 }
 

@@ -3,7 +3,9 @@
 
 #include "config.h"
 #include "database/gpgs_manager.h"
+#include "database/texts.h"
 #include "menu/main_menu.h"
+#include "scenes/flourishes.h"
 #include "scenes/menu_scene.h"
 #include "scenes/widgets.h"
 
@@ -32,11 +34,6 @@ class Captions final : public Behaviour {
   std::vector<std::tuple<Text*, col::Name, int>> captions_;
 };
 
-class Spinner final : public Behaviour {
- public:
-  void Update() override { object().SetRotation(object().rotation() - 1.5f); }
-};
-
 struct Dialog {
   Object &modal, &panel;
   Text &title, &explanation;
@@ -61,10 +58,9 @@ Warning AddWarning(const MenuScene& menu, std::string_view what, int question, v
   const Dialog dialog =
       AddCloudDialog(*menu.services, fmt::format("Obj_FieldCloud{}Warning", what), "Question", "Warning");
   Object& exit = AddButton(dialog.panel, fmt::format("Obj_ButtonCloud{}_Exit", what), {-135, kDialogButtonY},
-                           kDialogButton, 34, std::bind_front(on_exit, menu.saves));
-  Object& apply =
-      AddButton(dialog.panel, fmt::format("Obj_ButtonCloud{}_Apply", what), {135, kDialogButtonY},
-                kDialogButton + Vec2{10, 10}, 34, std::bind_front(on_apply, menu.saves), ButtonLook::Primary);
+                           kDialogButton, 34, Calls(*menu.saves, on_exit));
+  Object& apply = AddButton(dialog.panel, fmt::format("Obj_ButtonCloud{}_Apply", what), {135, kDialogButtonY},
+                            kDialogButton + Vec2{10, 10}, 34, Calls(*menu.saves, on_apply), ButtonLook::Primary);
 
   menu.menu->Array_TextLanguage_GoogleCloud[question] = &dialog.title;
   menu.menu->Array_TextLanguage_GoogleCloud[question + 1] = &dialog.explanation;
@@ -76,7 +72,7 @@ Warning AddWarning(const MenuScene& menu, std::string_view what, int question, v
 
 void BuildWait(const MenuScene& menu) {
   Object& modal = AddModal(*menu.services, "Obj_FieldCloudWait", 0.9f);
-  AddPicture(modal, "Sigil", UiSprite("Sigil"), {0, 60}, {280, 280}, palette::kTide).object().Add<Spinner>();
+  KeepTurning(AddPicture(modal, "Sigil", UiSprite("Sigil"), {0, 60}, {280, 280}, palette::kTide), -90);
   menu.menu->Array_TextLanguage_GoogleCloud[kPleaseWait] = &AddLabel(modal, "Caption", {0, -130}, {560, 56}, 36);
   menu.saves->Obj_FieldCloudWait = &modal;
 }
@@ -85,7 +81,7 @@ void BuildResult(const MenuScene& menu) {
   const Dialog dialog =
       AddCloudDialog(*menu.services, "Obj_FieldCloudResult", "Text_CloudResultName", "Text_CloudResultExplain");
   Object& close = AddButton(dialog.panel, "Obj_ButtonCloudResult", {0, kDialogButtonY}, kDialogButton, 34,
-                            std::bind_front(&Z_GPGSManager::Button_CloudResult, menu.saves));
+                            Calls(*menu.saves, &Z_GPGSManager::Button_CloudResult));
   dialog.modal.Add<Captions>().Add(LabelOf(close), col::kMainMenu, kClose);
   menu.saves->Obj_FieldCloudResult = &dialog.modal;
   menu.saves->Text_CloudResultName = &dialog.title;
@@ -113,11 +109,11 @@ void ShowStanding(const AreaRow& row, int area, const Standings& standings) {
   const bool ranked = seconds > 0;
   row.picture->sprite = DB::SpriteList_AreaPortrait[area];
   row.picture->color = White(ranked ? 1 : 0.4f);
-  row.name->text = DB::Dictionary_Explain.Text(area, col::kAreaName);
+  row.name->text = AreaName(area);
   row.name->color = ranked ? palette::kParchment : palette::kFaded;
   row.name->object().position.y = ranked ? 17 : 0;
   row.player->text = ranked ? "1. " + standings.player : "";
-  row.time->text = ranked ? fmt::format("{:02}:{:02}", seconds / 60, seconds % 60) : "--:--";
+  row.time->text = ranked ? ClockText(seconds) : "--:--";
   row.time->color = ranked ? palette::kGold : palette::kFaded;
 }
 
@@ -131,7 +127,7 @@ void BuildLeaderboards(const MenuScene& menu) {
   for (int area = 1; area <= row::kAreas; ++area) rows[area] = AddAreaRow(page, area);
 
   Object& close = AddButton(page, "Obj_ButtonLeaderboards_OUT", {0, -535}, {280, 84}, 34,
-                            std::bind_front(&Z_GPGSManager::Button_Leaderboards_OUT, menu.saves));
+                            Calls(*menu.saves, &Z_GPGSManager::Button_Leaderboards_OUT));
   captions.Add(LabelOf(close), col::kMainMenu, kClose);
 
   menu.saves->Obj_FieldLeaderboards = &page;

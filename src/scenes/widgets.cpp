@@ -1,5 +1,8 @@
 #include "scenes/widgets.h"
 
+#include "database/database.h"
+#include "engine/scene.h"
+
 namespace spelltide {
 namespace {
 
@@ -7,13 +10,13 @@ constexpr Vec2 kButtonPadding{26, 10};
 
 }  // namespace
 
-const Sprite* UiSprite(std::string_view name) { return LoadSprite("SpriteData/Sprite_UI/" + std::string(name)); }
-
 Object& AddGroup(Object& parent, std::string_view name, Vec2 at, Vec2 size) {
   Object& group = parent.NewChild(name, AtDepth(at, 0));
   group.size = size;
   return group;
 }
+
+Object& AddLayer(Scene& scene, std::string_view name) { return AddGroup(scene.canvas(), name, {}, kScreenSize); }
 
 Image& AddImage(Object& parent, std::string_view name, const Sprite* sprite, Vec2 at, Vec2 size, Color color) {
   Image& image = AddGroup(parent, name, at, size).Add<Image>(sprite, color);
@@ -38,9 +41,7 @@ Image& AddCover(Object& parent, std::string_view name, Color color) {
 }
 
 Object& AddModal(Object& parent, std::string_view name, float dim) {
-  Object& modal = AddCover(parent, name, palette::kInk.WithAlpha(dim)).object();
-  modal.SetActive(false);
-  return modal;
+  return Hidden(AddCover(parent, name, palette::kInk.WithAlpha(dim))).object();
 }
 
 Object& AddPage(Object& parent, std::string_view name) {
@@ -84,20 +85,31 @@ Text& AddHeading(Object& parent, std::string_view name, float y) {
 Object& AddButton(Object& parent, std::string_view name, Vec2 at, Vec2 size, int font_size,
                   std::function<void()> on_click, ButtonLook look) {
   const bool primary = look == ButtonLook::Primary;
-  Object& button = AddGroup(parent, name);
+  Object& button = AddGroup(parent, name, at, size);
   button.Add<Image>(UiSprite(primary ? "ButtonPrimary" : "Button"));
   button.Add<Button>(std::move(on_click));
-  AddLabel(button, "Label", {}, {}, font_size, primary ? palette::kEmber : palette::kParchment);
-  ResizeButton(button, at, size);
+  AddLabel(button, "Label", {}, size - kButtonPadding, font_size, primary ? palette::kEmber : palette::kParchment);
+  return button;
+}
+
+Object& AddBattleButton(Object& parent, std::string_view name, int label_row, Vec2 at, Vec2 size, int font_size,
+                        std::function<void()> on_click, ButtonLook look) {
+  Object& button = AddButton(parent, name, at, size, font_size, std::move(on_click), look);
+  LabelOf(button).text = DB::Label(col::kBattleInformation, label_row);
   return button;
 }
 
 Text& LabelOf(const Object& button) { return *button.Find<Text>(); }
 
-void ResizeButton(Object& button, Vec2 at, Vec2 size) {
-  button.position = AtDepth(at, 0);
-  button.size = size;
-  LabelOf(button).object().size = size - kButtonPadding;
+Text& NameLabel(Object& button, std::string_view name) {
+  Text& label = LabelOf(button);
+  label.object().SetName(name);
+  return label;
+}
+
+void TurnOnTap(Object& page, std::function<void()> on_click) {
+  Button& button = page.Add<Button>(std::move(on_click));
+  button.interactable = button.shows_state = false;
 }
 
 Object& AddIconButton(Object& parent, std::string_view name, std::string_view icon, Vec2 at, float size,

@@ -7,8 +7,10 @@
 #include <functional>
 #include <string_view>
 
+#include "database/assets.h"
 #include "engine/text.h"
 #include "engine/ui.h"
+#include "scenes/assembly.h"
 
 namespace spelltide {
 
@@ -24,11 +26,10 @@ inline constexpr Color kMana = Color::Hex(0x4CC3FF);
 inline constexpr Color kDanger = Color::Hex(0xFF6464);
 }  // namespace palette
 
-// A sprite of the interface kit, such as "Card" or "IconPause".
-const Sprite* UiSprite(std::string_view name);
-
 // An object that only holds others.
 Object& AddGroup(Object& parent, std::string_view name, Vec2 at = {}, Vec2 size = {});
+// One of the groups that a canvas is divided into, in front of those added before it.
+Object& AddLayer(Scene& scene, std::string_view name);
 
 // A stretched sprite, and one that keeps its shape. Neither blocks the pointer.
 Image& AddImage(Object& parent, std::string_view name, const Sprite* sprite, Vec2 at, Vec2 size, Color color = {});
@@ -58,11 +59,17 @@ Text& AddHeading(Object& parent, std::string_view name, float y = 555);
 
 enum class ButtonLook { Plain, Primary };
 
-// A framed button. Its label is its first child, and follows its size (see ResizeButton).
+// A framed button. Its label is its first child.
 Object& AddButton(Object& parent, std::string_view name, Vec2 at, Vec2 size, int font_size,
                   std::function<void()> on_click, ButtonLook look = ButtonLook::Plain);
+// The same, showing a row of the name table's battle information.
+Object& AddBattleButton(Object& parent, std::string_view name, int label_row, Vec2 at, Vec2 size, int font_size,
+                        std::function<void()> on_click, ButtonLook look = ButtonLook::Plain);
 Text& LabelOf(const Object& button);
-void ResizeButton(Object& button, Vec2 at, Vec2 size);
+// Gives the label of a button the name of the field that keeps it.
+Text& NameLabel(Object& button, std::string_view name);
+// Makes the whole of a page a button, which waits to be made pressable.
+void TurnOnTap(Object& page, std::function<void()> on_click);
 
 // A bare icon that can be pressed, and the cross in a page's top right corner.
 Object& AddIconButton(Object& parent, std::string_view name, std::string_view icon, Vec2 at, float size,

@@ -65,8 +65,6 @@ class RangeTest : public GameTest {
 
   void Cast(BulletId id, Vec2 target = {3, 0}) { mage->Bullet_Create(mage->object(), id, target, 1); }
 
-  static int InUse(const Pool& pool) { return static_cast<int>(pool.members().size()) - pool.size(); }
-
   // Runs until every attack is over, and checks that each pool has just its own objects again, asleep and unhung.
   void RunOut() {
     const auto busy = [] { return std::ranges::any_of(kAttackPools, [](Pool* pool) { return InUse(*pool) > 0; }); };

@@ -1,7 +1,5 @@
-#include <set>
 
 #include "battle/areas.h"
-#include "battle/land_change.h"
 #include "battle_test.h"
 
 namespace spelltide {

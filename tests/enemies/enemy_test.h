@@ -81,7 +81,6 @@ class EnemyTest : public GameTest {
   static void Kill(Enemy& enemy) { enemy.Unit_Damage({.damage = kNoLimit}); }
   static bool IsPooled(const Component& component) { return Pool::IsWaiting(component.object()); }
   static Vec2 At(const Component& component) { return component.object().position.xy(); }
-  static int InUse(const Pool& pool) { return static_cast<int>(pool.members().size()) - pool.size(); }
   static float LifeLost() { return kMageLife - Mage::Unit_Hp; }
 
   Mage& mage() { return Find<Mage>(); }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "database/gpgs_manager.h"
+#include "database/journal.h"
 #include "menu/main_menu.h"
 #include "support/game_test.h"
 
@@ -13,7 +14,7 @@ class MenuTest : public GameTest {
  protected:
   // Skips the intro.
   void Enter() {
-    game().RunUntil("the menu scene", 30, [&] { return game().engine().scene_name() == scene_name::kMainMenu; });
+    AwaitMenuScene();
     RunFrames(1);
     DB::Game_IsIntro = true;
     Reenter();
@@ -42,10 +43,9 @@ class MenuTest : public GameTest {
   }
 
   static void UnlockEverything() {
-    DB::List_AbilityClassObtain.clear();
-    for (int id = row::kFirstClass; id <= row::kLastClass; ++id) DB::List_AbilityClassObtain.push_back(id);
-    for (const int first : {1, row::kFirstKillJournal}) {
-      for (const int id : A_MainMenuInformation::JournalIds(first)) CompleteJournal(id);
+    DB::List_AbilityClassObtain = IdRange(row::kFirstClass, row::kLastClass);
+    for (const int first : kJournalParts) {
+      for (const int id : JournalIds(first)) CompleteJournal(id);
     }
     DB::List_Book_CoreAbility = DB::AbilityRows(row::kFirstCore, row::kCoreCount);
     DB::List_Book_Artifact = DB::AbilityRows(row::kFirstArtifact, row::kArtifactCount);

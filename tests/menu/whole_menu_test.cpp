@@ -4,6 +4,7 @@
 #include <numeric>
 #include <random>
 
+#include "database/journal.h"
 #include "menu/menu_fixture.h"
 
 namespace spelltide {
@@ -72,7 +73,7 @@ class WholeMenu : public MenuTest, public testing::WithParamInterface<bool> {
 
   void ReadJournalTab(const std::string& tab, int first) {
     Press({"Obj_ButtonJournal" + tab + "Select"});
-    for (const int id : A_MainMenuInformation::JournalIds(first)) {
+    for (const int id : JournalIds(first)) {
       Press({"Obj_FieldJournal" + tab + "/" + std::to_string(id), "Obj_ButtonFieldJournalShow_OUT"});
     }
   }

@@ -52,16 +52,19 @@ void GameTest::RunFrames(int frames) {
   for (; frames > 0; --frames) game().RunFrame();
 }
 
+void GameTest::AwaitMenuScene() {
+  game().RunUntil("the menu scene", 30, [&] { return game().engine().scene_name() == scene_name::kMainMenu; });
+}
+
 void GameTest::EnterBattle(int class_id, int area) {
-  HeadlessGame& game = this->game();
-  game.RunUntil("the menu scene", 30, [&] { return game.engine().scene_name() == scene_name::kMainMenu; });
+  AwaitMenuScene();
   DB::Game_IsIntro = true;
   DB::Game_AreaID = area;
   DB::Game_BattleClassID = class_id;
   DB::List_AllyAbilityLearn = {class_id};
   Find<V_Ability_Manager>().Start_Ability();
   DB::Scene_Moving(scene_name::kBattleField);
-  AwaitBattle(game);
+  AwaitBattle(game());
 }
 
 void GameTest::EnterEmptyField(int area) {

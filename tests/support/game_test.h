@@ -10,6 +10,7 @@
 
 #include "driver/player.h"
 #include "driver/scratch_directory.h"
+#include "engine/pool.h"
 #include "engine/scene.h"
 
 namespace spelltide {
@@ -28,12 +29,16 @@ class GameTest : public ::testing::Test {
   nlohmann::json Get(const std::string& name) { return Do("get " + name); }
   void Run(float seconds);
   void RunFrames(int frames);
+  // Runs through the loading screen.
+  void AwaitMenuScene();
 
   // Goes straight into a battle, past the menu, and runs until pausing is allowed.
   void EnterBattle(int class_id = 91, int area = 1);
   // The same with no enemies, items or level steps coming, nothing learned and the magic bullet silent (until the
   // modifiers are next summed): a field for one experiment.
   void EnterEmptyField(int area = 1);
+
+  static int InUse(const Pool& pool) { return static_cast<int>(pool.members().size()) - pool.size(); }
 
   HeadlessGame& game() { return player().game(); }
   Scene& scene() { return game().scene(); }

@@ -7,11 +7,12 @@
 #include "driver/bot.h"
 #include "driver/fields.h"
 #include "engine/ui.h"
+#include "menu/main_menu.h"
 
 namespace spelltide {
 namespace {
 
-constexpr int kSpecialArea = 6, kSpecialAreaFee = 1000;
+using Menu = A_MainMenuInformation;
 
 // The buttons that close what can lie over the pause panel and the result screen.
 constexpr const char* kClosers[] = {"Obj_ButtonGameExit_OUT", "Obj_Button_ArtifactDetailA_OUT",
@@ -32,7 +33,7 @@ bool Grant(HeadlessGame& game, int class_id, int area) {
   const bool lacks_area = area > DB::Game_AreaMaxNum;
   if (lacks_class) DB::List_AbilityClassObtain.push_back(class_id);
   if (lacks_area) DB::Array_JournalProgress[area - 1] = DB::Dictionary_Explain.Int(area - 1, col::kJournalGoalA);
-  if (area == kSpecialArea) DB::Game_Point = std::max(DB::Game_Point, kSpecialAreaFee);
+  if (area == Menu::kSpecialArea) DB::Game_Point = std::max(DB::Game_Point, Menu::kSpecialAreaFee);
   return lacks_class || locked || lacks_area;
 }
 
@@ -68,7 +69,7 @@ void StartBattle(HeadlessGame& game, int class_id, int area) {
   game.Press("Obj_ButtonFieldArea_IN");
   while (DB::Game_AreaID != area) game.Press(DB::Game_AreaID < area ? "Obj_ButtonAreaMoveR" : "Obj_ButtonAreaMoveL");
   game.Press("Obj_ButtonAreaStart");
-  if (area == kSpecialArea) game.Press("Obj_ButtonFieldAreaSpecialSheet_Start");
+  if (area == Menu::kSpecialArea) game.Press("Obj_ButtonFieldAreaSpecialSheet_Start");
   AwaitBattle(game);
 }
 

@@ -118,9 +118,9 @@ json Buttons(HeadlessGame& game, Arguments&) {
 
 json Spawn(HeadlessGame& game, Arguments& arguments) {
   const int unit = arguments.Take<int>();
-  if (unit < 11 || unit > 26) throw std::runtime_error("the enemies are units 11 to 26");
+  if (unit < unit_id::kMite || unit > unit_id::kUnblinking) throw std::runtime_error("the enemies are units 11 to 26");
   const Vec2 at = game.The<C_Battle_AllyUnit>().object().position.xy() + arguments.Point();
-  const Object* enemy = game.The<C_Battle_Manager>().PlaceEnemy(unit, at, unit == 16 ? 2 : 0);
+  const Object* enemy = game.The<C_Battle_Manager>().PlaceEnemy(unit, at, unit == unit_id::kBroodmother ? 2 : 0);
   if (!enemy) throw std::runtime_error("the pool is empty");
   return enemy->number() - object_name::kFirstEnemy;
 }
