@@ -34,8 +34,9 @@ TEST_F(StartUp, FadesInFillsTheBarAndOpensTheMenuInTheDevicesLanguage) {
 
 TEST_F(StartUp, LoadingAgainReplacesTheListsAndDoesNotAddToThem) {
   const auto lists = [] {
-    return std::tuple(DB::List_UnitAbilityCh, DB::List_AbilityFunction01, DB::List_AllyAbilityPossible, DB::List_ArtifactGrade_C,
-                      DB::Dictionary_UnitAllyMotion[2][1].size(), DB::SpriteDict_UnitMotion_Death[0][12].size());
+    return std::tuple(DB::List_UnitAbilityCh, DB::List_AbilityFunction01, DB::List_AllyAbilityPossible,
+                      DB::List_ArtifactGrade_C, DB::Dictionary_UnitAllyMotion[2][1].size(),
+                      DB::SpriteDict_UnitMotion_Death[0][12].size());
   };
   Do("until scene \"A_MainMenu\"");
   const auto first = lists();
@@ -49,7 +50,8 @@ TEST_F(StartUp, LoadingAgainReplacesTheListsAndDoesNotAddToThem) {
 
 TEST_F(StartUp, AMissingTableIsAnErrorThatNamesIt) {
   Restart();
-  EXPECT_THAT([] { Z_CSVReader::Read("Dictionary_Nothing"); }, ThrowsMessage<TableError>(HasSubstr("Dictionary_Nothing")));
+  EXPECT_THAT([] { Z_CSVReader::Read("Dictionary_Nothing"); },
+              ThrowsMessage<TableError>(HasSubstr("Dictionary_Nothing")));
 }
 
 }  // namespace

@@ -11,9 +11,9 @@ using testing::ThrowsMessage;
 
 TEST(Table, ReadsEachCellAsTheNarrowestKind) {
   const std::pair<const char*, Table::Cell> cases[] = {
-      {"007", 7},         {"\"-12\"", -12},    {" +3 ", 3},        {"1.5", 1.5f},      {"\"1,250.5\"", 1250.5f},
-      {"3000000000", 3e9f}, {"\"b,c\"", "b,c"}, {"a\\b", "ab"},     {"\"\"x\"\"", "x"}, {"12 men", "12 men"},
-      {"inf", "inf"},     {"", ""},
+      {"007", 7},           {"\"-12\"", -12},   {" +3 ", 3},    {"1.5", 1.5f},      {"\"1,250.5\"", 1250.5f},
+      {"3000000000", 3e9f}, {"\"b,c\"", "b,c"}, {"a\\b", "ab"}, {"\"\"x\"\"", "x"}, {"12 men", "12 men"},
+      {"inf", "inf"},       {"", ""},
   };
   for (const auto& [written, value] : cases) {
     EXPECT_EQ(*Table("T", std::string("id,a,b\n0,") + written + ",z").Find(0, "a"), value) << written;
@@ -33,7 +33,8 @@ TEST(Table, NamesTheCellThatIsNoInteger) {
   const Table table("Units", "id,life,speed\n0,1.5\n");
   for (const auto& [row, column] : {std::pair{0, "life"}, {0, "speed"}, {0, "size"}, {4, "life"}}) {
     const auto read = [&, row = row, column = column] { table.Int(row, column); };
-    EXPECT_THAT(read, ThrowsMessage<TableError>(AllOf(HasSubstr("Units"), HasSubstr("row " + std::to_string(row)), HasSubstr(column))));
+    EXPECT_THAT(read, ThrowsMessage<TableError>(
+                          AllOf(HasSubstr("Units"), HasSubstr("row " + std::to_string(row)), HasSubstr(column))));
   }
 }
 

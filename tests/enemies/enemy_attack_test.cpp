@@ -10,9 +10,7 @@ using namespace unit_id;
 
 class EnemyAttackTest : public EnemyTest {
  protected:
-  void Blast(int id, float area, Vec2 offset) {
-    C_Battle_EnemyExplosion::SetOff(MageAt() + offset, id, 100, area);
-  }
+  void Blast(int id, float area, Vec2 offset) { C_Battle_EnemyExplosion::SetOff(MageAt() + offset, id, 100, area); }
 
   C_Battle_EnemyBullet& Shoot(EnemyShot shot, Vec2 offset) {
     shot.id = BulletId::MagicBullet;

@@ -87,7 +87,8 @@ TEST(Routine, CanBeEndedFromWithinInEveryWay) {
   using Deed = void (*)(BareEngine&, Actor&);
   const std::pair<const char*, Deed> deeds[] = {
       {"stops itself", [](BareEngine&, Actor& actor) { actor.Stop(&Actor::Acts); }},
-      {"is stopped by one it starts", [](BareEngine&, Actor& actor) { actor.Start(&Actor::Calls, [&] { actor.StopAll(); }); }},
+      {"is stopped by one it starts",
+       [](BareEngine&, Actor& actor) { actor.Start(&Actor::Calls, [&] { actor.StopAll(); }); }},
       {"deactivates its object", [](BareEngine&, Actor& actor) { actor.object().SetActive(false); }},
       {"blinks its parent",
        [](BareEngine&, Actor& actor) {
@@ -101,7 +102,8 @@ TEST(Routine, CanBeEndedFromWithinInEveryWay) {
     BareEngine engine;
     Actor& actor = engine.scene().world().NewChild("parent").NewChild("child").Add<Actor>();
     const auto token = std::make_shared<int>();
-    actor.Start(&Actor::Acts, [&, deed = deed] { deed(engine, actor); }, token);
+    actor.Start(
+        &Actor::Acts, [&, deed = deed] { deed(engine, actor); }, token);
     EXPECT_EQ(token.use_count(), 2) << name;
     engine.Run(3);
     EXPECT_EQ(token.use_count(), 1) << name;
@@ -113,7 +115,8 @@ TEST(Routine, RestartedFromWithinLeavesOneInstance) {
   Actor& actor = engine.NewInWorld<Actor>();
   const auto restart = [&] {
     actor.Stop(&Actor::Acts);
-    actor.Start(&Actor::Acts, [] {}, nullptr);
+    actor.Start(
+        &Actor::Acts, [] {}, nullptr);
   };
   actor.Start(&Actor::Acts, restart, nullptr);
   engine.Run(12);

@@ -12,7 +12,8 @@ namespace {
 class BlockFonts : public Fonts {
  public:
   const Glyph& Find(char32_t character, int size) override {
-    return glyphs_[{character, size}] = {.sprite = {.present = character != ' '}, .advance = size / 2.0f, .known = character != '?'};
+    return glyphs_[{character, size}] = {
+               .sprite = {.present = character != ' '}, .advance = size / 2.0f, .known = character != '?'};
   }
 
  private:
@@ -26,14 +27,10 @@ TEST(Text, WrapsThenShrinksThenReportsOverflow) {
     int size, lines;
     bool overflows;
   } cases[] = {
-      {"aaaa bbbb", {90, 20}, 20, 1, false},
-      {"aaaa bbbb", {50, 50}, 20, 2, false},
-      {"aaaa bbbb", {72, 20}, 16, 1, false},
-      {"aaaa\nbb\n\n", {90, 50}, 20, 2, false},
-      {"游戏加载", {25, 50}, 20, 2, false},
-      {"<color=#00FF00>가나</color>", {20, 20}, 20, 1, false},
-      {"aaaaaaaaaa", {30, 20}, 10, 1, true},
-      {"a?", {90, 20}, 20, 1, true},
+      {"aaaa bbbb", {90, 20}, 20, 1, false}, {"aaaa bbbb", {50, 50}, 20, 2, false},
+      {"aaaa bbbb", {72, 20}, 16, 1, false}, {"aaaa\nbb\n\n", {90, 50}, 20, 2, false},
+      {"游戏加载", {25, 50}, 20, 2, false},  {"<color=#00FF00>가나</color>", {20, 20}, 20, 1, false},
+      {"aaaaaaaaaa", {30, 20}, 10, 1, true}, {"a?", {90, 20}, 20, 1, true},
   };
   BlockFonts fonts;
   for (const auto& [text, box, size, lines, overflows] : cases) {
@@ -41,7 +38,8 @@ TEST(Text, WrapsThenShrinksThenReportsOverflow) {
     LayOutText(text, {.font_size = 20}, box, fonts, layout);
     std::set<float> baselines;
     for (const auto& letter : layout.letters) baselines.insert(letter.pen.y);
-    EXPECT_EQ(std::tuple(layout.font_size, std::ssize(baselines), layout.overflows), std::tuple(size, lines, overflows)) << text;
+    EXPECT_EQ(std::tuple(layout.font_size, std::ssize(baselines), layout.overflows), std::tuple(size, lines, overflows))
+        << text;
   }
 }
 
@@ -62,13 +60,18 @@ class PointerTest : public testing::Test {
     object.size = size;
     return object;
   }
-  Button& CountingButton(Object& parent) { return Rectangle(parent, {100, 100}).Add<Button>([this] { ++clicks; }); }
+  Button& CountingButton(Object& parent) {
+    return Rectangle(parent, {100, 100}).Add<Button>([this] { ++clicks; });
+  }
 
   // From the centre of the screen, upward.
   void Stroke(float pixels = 0) {
     using enum InputEvent::Kind;
     const Vec2 centre = kScreenSize * 0.5f, end = centre + Vec2{0, pixels};
-    for (const InputEvent& event : {InputEvent{PointerDown, centre}, {PointerMove, (centre + end) * 0.5f}, {PointerMove, end}, {PointerUp, end}}) {
+    for (const InputEvent& event : {InputEvent{PointerDown, centre},
+                                    {PointerMove, (centre + end) * 0.5f},
+                                    {PointerMove, end},
+                                    {PointerUp, end}}) {
       engine.Push(event);
     }
     engine.RunFrame();

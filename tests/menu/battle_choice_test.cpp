@@ -39,7 +39,7 @@ TEST_F(BattleChoice, PracticeOf100StartsTheMasteredForm) {
     DB::Game_BattleClassID = 0;
     Reenter();
     OpenAreas();
-    EXPECT_THAT(menu().Text_ClassEffect->text, HasSubstr(DB::Dictionary_Ability.Text(form, col::kLines[1]) ));
+    EXPECT_THAT(menu().Text_ClassEffect->text, HasSubstr(DB::Dictionary_Ability.Text(form, col::kLines[1])));
     Press({"Obj_ButtonAreaStart"});
     EXPECT_EQ(DB::Game_BattleClassID, form);
     EXPECT_EQ(DB::List_AllyAbilityLearn.at(0), form);

@@ -52,7 +52,8 @@ std::string Scanlines(const Image& image, int channels) {
     Pixel left{};
     for (size_t x = 0; x < row.size(); ++x) {
       Pixel guess;
-      for (size_t channel = 0; channel < guess.size(); ++channel) guess[channel] = (left[channel] + above[x][channel]) / 2;
+      for (size_t channel = 0; channel < guess.size(); ++channel)
+        guess[channel] = (left[channel] + above[x][channel]) / 2;
       left = above[x] = Approximate(row[x], guess);
       for (int channel = 0; channel < channels; ++channel) bytes += static_cast<char>(left[channel] - guess[channel]);
     }

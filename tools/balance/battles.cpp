@@ -25,7 +25,8 @@ void PrintLine(int subject, const std::vector<Outcome>& all) {
 
 void PrintSpread(std::string_view name, const std::vector<Outcome>& all, float Outcome::*figure, float unit = 1) {
   fmt::print("{:<28}", name);
-  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) fmt::print("{:>8.1f}", Quantile(all, figure, share) * unit);
+  for (const float share : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
+    fmt::print("{:>8.1f}", Quantile(all, figure, share) * unit);
   fmt::print("\n");
 }
 
@@ -50,8 +51,9 @@ void ReportBattle(const Workers& workers, const Trial& trial) {
     };
     const auto fused =
         std::ranges::count_if(all, [&](const Outcome& one) { return one.first_combination <= minute + 1; });
-    fmt::print("{:6} {:6} {:6} {:6.0f} {:6.0f} {:10.0f} {:9.0f}%\n", minute + 1, all.size(), fused, median_of(&Outcome::level),
-               median_of(&Outcome::slain), median_of(&Outcome::crowd), 100 * median_of(&Outcome::hurt));
+    fmt::print("{:6} {:6} {:6} {:6.0f} {:6.0f} {:10.0f} {:9.0f}%\n", minute + 1, all.size(), fused,
+               median_of(&Outcome::level), median_of(&Outcome::slain), median_of(&Outcome::crowd),
+               100 * median_of(&Outcome::hurt));
   }
 }
 

@@ -36,7 +36,9 @@ void Measure(benchmark::State& state, auto prepare, auto work) {
 void PhysicsStep(benchmark::State& state) {
   constexpr Layers kEnemies = 1;
   constexpr Vec2 kReach{8, 11};
-  const auto somewhere = [&] { return Vec3{Random::Range(-kReach.x, kReach.x), Random::Range(-kReach.y, kReach.y), 10}; };
+  const auto somewhere = [&] {
+    return Vec3{Random::Range(-kReach.x, kReach.x), Random::Range(-kReach.y, kReach.y), 10};
+  };
   Random::Seed(1);
   BareEngine engine;
   std::vector<Object*> enemies, attacks;
@@ -56,7 +58,8 @@ void PhysicsStep(benchmark::State& state) {
     for (Object* enemy : enemies) enemy->Move(Normalized(enemy->position.xy()) * -0.015f);
     for (Object* attack : attacks) {
       attack->MoveForward(0.24f);
-      if (std::abs(attack->position.x) > kReach.x || std::abs(attack->position.y) > kReach.y) attack->position = somewhere();
+      if (std::abs(attack->position.x) > kReach.x || std::abs(attack->position.y) > kReach.y)
+        attack->position = somewhere();
     }
   };
   Measure(state, move, [&] { engine.scene().physics().Step(); });
@@ -70,7 +73,8 @@ void Start1000Routines(benchmark::State& state) {
   const auto start = [&] {
     for (Counter* owner : owners) owner->Start(&Counter::Tick);
   };
-  Measure(state, [&] { engine.RunFrame(); }, start);
+  Measure(
+      state, [&] { engine.RunFrame(); }, start);
 }
 BENCHMARK(Start1000Routines)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
