@@ -133,7 +133,7 @@ ArtifactDetail AddArtifactDescription(Object& screen, const std::string& stem, f
       .Obj_Panel = &screen,
       .Text_Name = &AddLabel(screen, "Text_" + stem + "_Name", {0, y - 154}, {540, 58}, korean ? 38 : 44),
       .Text_Grade = &AddLabel(screen, "Text_" + stem + "_Grade", {0, y - 198}, {300, 34}, korean ? 22 : 26),
-      .Text_Effect = &AddParagraph(screen, "Text_" + stem + "_Effect", {0, y - 256}, {570, 76}, korean ? 22 : 24),
+      .Text_Effect = &AddParagraph(screen, "Text_" + stem + "_Effect", {0, y - 256}, {570, 76}, korean ? 22 : 20),
       .Img_Portrait = picture.portrait,
       .Img_Accent = {&sigil, picture.halo, picture.ring},
   };
