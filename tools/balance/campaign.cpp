@@ -4,13 +4,15 @@
 #include "balance/reports.h"
 #include "database/database.h"
 #include "driver/errands.h"
+#include "menu/main_menu.h"
 
 namespace spelltide {
 namespace {
 
 constexpr int kMostBattles = 80;
 constexpr int kEarlyBattles = 15;
-constexpr int kSpecialArea = 6, kSpecialAreaFee = 1000;
+constexpr int kSpecialArea = A_MainMenuInformation::kSpecialArea;
+constexpr int kSpecialAreaFee = A_MainMenuInformation::kSpecialAreaFee;
 
 struct Campaign {
   std::array<float, row::kAreas> cleared{};  // the battle, from 1, that met each area's goal; 0 if none did
