@@ -101,8 +101,7 @@ void HeadlessGame::Tap(Vec2 position) {
   engine_->Push({InputEvent::Kind::PointerDown, position});
   engine_->Push({InputEvent::Kind::PointerUp, position});
   engine_->HandleInput();
-  RunFrame();
-  RunFrame();
+  for (int frame = 0; frame < 2 && !engine_->quitting(); ++frame) RunFrame();
 }
 
 void HeadlessGame::HoldStick(Vec2 direction) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "database/database.h"
 #include "driver/allocations.h"
 #include "driver/fields.h"
 #include "engine/audio.h"
@@ -32,6 +33,26 @@ class ListeningMixer final : public Mixer {
 
  private:
   static constexpr std::size_t kRoom = 1 << 18;
+};
+
+// Keeps the mage's life full. All harm comes in physics steps, and one step's can be more than he has, so for those he
+// is lent as much as there is.
+class Guardian final : public Behaviour {
+ public:
+  Guardian(const bool& on_duty, C_Battle_AllyUnit& mage) : on_duty_(on_duty), mage_(mage) {}
+
+  void FixedUpdate() override {
+    if (on_duty_ && mage_.Unit_IsLive) mage_.Unit_Hp = kNoLimit;
+  }
+  void Update() override {
+    if (!on_duty_ || !mage_.Unit_IsLive || mage_.Unit_Hp == mage_.UnitApply_HpMax) return;
+    mage_.Unit_Hp = mage_.UnitApply_HpMax;
+    mage_.Unit_StatBar();
+  }
+
+ private:
+  const bool& on_duty_;
+  C_Battle_AllyUnit& mage_;
 };
 
 DesktopSettings SettingsFor(const DriverOptions& options) {
@@ -73,10 +94,9 @@ HeadlessGame::~HeadlessGame() = default;
 void HeadlessGame::RunFrame() {
   if (engine_->quitting()) throw std::runtime_error("the game has quit");
   PushStick();
-  const auto keep_alive = [this] {
-    if (invincible && C_Battle_AllyUnit::Unit_IsLive) C_Battle_AllyUnit::Unit_Hp = C_Battle_AllyUnit::UnitApply_HpMax;
-  };
-  keep_alive();
+  if (invincible && engine_->scene_name() == scene_name::kBattleField && !scene().camera().Get<Guardian>()) {
+    scene().camera().Add<Guardian>(invincible, The<C_Battle_AllyUnit>());
+  }
 
   const std::uint64_t allocations = AllocationsSoFar();
   const auto began = std::chrono::steady_clock::now();
@@ -85,7 +105,6 @@ void HeadlessGame::RunFrame() {
   const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - began;
   measured_.allocations += AllocationsSoFar() - allocations;
   measured_.frame_microseconds.push_back(took.count());
-  keep_alive();
 }
 
 void HeadlessGame::Run(float seconds) {
