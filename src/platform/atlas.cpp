@@ -73,7 +73,7 @@ OwnedTexture Atlas::NewTexture(int width, int height) const {
 }
 
 Atlas::Place Atlas::Store(const Sprite& sprite, Pixels pixels) {
-  if (pixels.width * pixels.height > kLargestPacked || std::max(pixels.width, pixels.height) > page_size_ / 2) {
+  if (pixels.width * pixels.height > kLargestPacked || std::max(pixels.width, pixels.height) > page_size_ / 4) {
     SDL_Texture* texture = pictures_.emplace_back(NewTexture(pixels.width, pixels.height)).get();
     SDL_UpdateTexture(texture, nullptr, pixels.data.data(), pixels.width * 4);
     return {texture, {0, 0}, {1, 1}};
@@ -82,9 +82,10 @@ Atlas::Place Atlas::Store(const Sprite& sprite, Pixels pixels) {
   Shelf& shelf = ShelfFor(framed.width, framed.height);
   const SDL_Rect room{shelf.used, shelf.y, framed.width, framed.height};
   shelf.used += framed.width;
-  SDL_UpdateTexture(shelf.page, &room, framed.data.data(), framed.width * 4);
-  const float pixel = 1.0f / page_size_;
-  return {shelf.page, {(room.x + 1) * pixel, (room.y + 1) * pixel}, {pixels.width * pixel, pixels.height * pixel}};
+  SDL_Texture* page = pages_[shelf.page].get();
+  SDL_UpdateTexture(page, &room, framed.data.data(), framed.width * 4);
+  const Vec2 pixel{1.0f / page_size_, 1.0f / PageHeight(shelf.page)};
+  return {page, {(room.x + 1) * pixel.x, (room.y + 1) * pixel.y}, {pixels.width * pixel.x, pixels.height * pixel.y}};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -97,12 +98,12 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   if (snuggest) return *snuggest;
 
   height = (height + kShelfGrain - 1) / kShelfGrain * kShelfGrain;
-  if (open_y_ + height > page_size_) {
+  if (open_y_ + height > PageHeight(open_page_)) {
     ++open_page_;
     open_y_ = 0;
   }
-  if (open_page_ == pages_.size()) pages_.push_back(NewTexture(page_size_, page_size_));
-  shelves_.push_back({pages_[open_page_].get(), open_y_, height, 0});
+  if (open_page_ == pages_.size()) pages_.push_back(NewTexture(page_size_, PageHeight(open_page_)));
+  shelves_.push_back({open_page_, open_y_, height, 0});
   open_y_ += height;
   return shelves_.back();
 }

@@ -34,10 +34,12 @@ class Atlas {
     std::array<Place, 2 * kLevels> places;
   };
   struct Shelf {
-    SDL_Texture* page;
+    std::size_t page;
     int y, height, used;
   };
 
+  // The first page holds most battles whole, so those after it are smaller.
+  int PageHeight(std::size_t page) const { return page == 0 ? page_size_ : page_size_ / 2; }
   OwnedTexture NewTexture(int width, int height) const;
   Place Store(const Sprite& sprite, Pixels pixels);
   Shelf& ShelfFor(int width, int height);
