@@ -1,5 +1,6 @@
 #include <map>
 
+#include "battle/areas.h"
 #include "battle/item.h"
 #include "battle_test.h"
 #include "engine/text.h"
@@ -41,6 +42,41 @@ TEST_F(Items, ManaBallsHealsAndWardsActOnce) {
   EXPECT_TRUE(Mage::IsDivine);
   EXPECT_TRUE(Manager::List_Item_Apply.empty());
   EXPECT_EQ(Manager::List_Item_Empty.size(), 150);
+}
+
+TEST_F(Items, ABallGivesLessAtEachLevelAndNothingFromLevel162) {
+  DB::AllyUnitVar_ManaObtainRatioU = DB::AllyUnitVar_ManaBallObtainRatio = 0;
+  for (const auto& [level, mana] : {std::pair{1, 99.38f}, {100, 38.0f}, {161, 0.18f}, {162, 0.0f}}) {
+    DB::AllyUnitGlobal_Level = level;
+    DB::AllyUnitGlobal_ManaCost = 100;
+    DB::AllyUnitGlobal_ManaStock = 0;
+    EXPECT_TRUE(Offer(kLargeMana));
+    EXPECT_NEAR(DB::AllyUnitGlobal_ManaStock, mana, 0.001f) << level;
+  }
+}
+
+using PointRates = BattleTest;
+
+TEST_F(PointRates, TheWastesLacksTheHundredOfTheOthers) {
+  for (const auto& [area, least, most] : {std::tuple{area_id::kFields, 225, 315}, {area_id::kWaste, 112, 157}}) {
+    Restart();
+    EnterEmptyField(area);
+    DB::AllyUnitVar_PointBonusRatio = 0;
+    manager().BounsPointRate -= DB::Dictionary_Explain.Int(area, col::kAreaPointRate);  // as if the table gave 0
+    int fewest = 1'000'000, most_seen = 0;
+    for (int i = 0; i < 200; ++i) {
+      const int before = manager().Reward_ItemCellPoint;
+      manager().PlaceItem(kSmallCell, mage().position.xy());
+      RunFrames(3);
+      const int points = manager().Reward_ItemCellPoint - before;
+      fewest = std::min(fewest, points);
+      most_seen = std::max(most_seen, points);
+    }
+    EXPECT_GE(fewest, least) << area;
+    EXPECT_LE(most_seen, most) << area;
+    EXPECT_LE(fewest, least + 10) << area;
+    EXPECT_GE(most_seen, most - 10) << area;
+  }
 }
 
 TEST_F(Items, BallsAndChestsStayUnderAnOpenChest) {

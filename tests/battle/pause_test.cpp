@@ -28,6 +28,16 @@ TEST_F(Pause, HoldsTheClockUntilItsOverlayHasFaded) {
   EXPECT_EQ(Get("Obj_FieldStop"), true);
 }
 
+TEST_F(Pause, TheClockShowsAtLeastTwoDigitsOfEach) {
+  EnterBattle();
+  Do("invincible on");
+  DB::AllyUnitGlobal_ManaCost = kNoLimit;
+  for (const auto& [before, shown] : {std::pair{58, "00:59"}, {60, "01:01"}, {5999, "100:00"}}) {
+    DB::Game_DeathTime = before;
+    Do(std::string("until Text_Time \"") + shown + "\" 2");
+  }
+}
+
 TEST_F(Pause, TheBackKeyClosesTheTopmostThing) {
   EnterEmptyField();
   Do("back");

@@ -66,6 +66,15 @@ TEST_F(Difficulty, GrowsToItsLimits) {
   EXPECT_TRUE(Contains(manager().List_ApplyUnitEnemySpecialDistribution, unit_id::kColossus));
 }
 
+TEST_F(Difficulty, TheFieldsReachTheQuickestSpawningAtTheNinetyThirdStep) {
+  EnterEmptyField(area_id::kFields);
+  StepToLevel(92);
+  EXPECT_GT(manager().EnemyCreateDelay, 0.02f);
+  EXPECT_EQ(manager().EnemyCreateDelay_Dec, 0.001f);
+  StepToLevel(93);
+  EXPECT_EQ(manager().EnemyCreateDelay, 0.02f);
+}
+
 TEST_F(Spawners, EnemiesComeFromOutOfSightAndFromWhereTheMageHeads) {
   EnterEmptyField();
   mage().position = {100, -50, kFieldDepth};

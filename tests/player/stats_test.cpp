@@ -61,6 +61,10 @@ TEST_F(StatsTest, ModifiersMakeTheStatistics) {
        {},
        {{"UnitBase_BulletID", 8}, {"UnitApply_FireBulletArea_A", 1.24f}}},
       {{{"SatelliteExplosionAreaNum", 30}}, {}, {{"UnitApply_SatelliteExplosionArea", 0.8f}, {"ApplyID_Satellite", 5}}},
+      // Halves go to the even neighbour, also below zero.
+      {{{"ItemObtainAreaU", 0.625f}}, {}, {{"UnitApply_ItemObtainArea", 2}}},
+      {{{"ItemObtainAreaU", 0.875f}}, {}, {{"UnitApply_ItemObtainArea", 4}}},
+      {{{"ItemObtainAreaD", 0.625f}}, {}, {{"UnitApply_ItemObtainArea", -2}}},
       {{},
        {},
        {{"UnitApply_Attack", 300},
@@ -68,7 +72,13 @@ TEST_F(StatsTest, ModifiersMakeTheStatistics) {
         {"UnitApply_MoveSpeed", 3.296f},
         {"UnitApply_Vision", 6.8f},
         {"UnitApply_MagicBulletDamage", 360},
+        {"UnitApply_MagicBulletASpeed", 0.4f},
+        {"UnitApply_MagicBulletDSpeed", 0.25f},
+        {"UnitApply_MagicBulletSize", 1},
         {"UnitApply_MagicBulletMSpeed", 14.5f},
+        {"UnitApply_FlameZoneArea", 0.69f},
+        {"UnitApply_ArmageddonPSpeed", 80},
+        {"UnitApply_ShootingRange", 15},
         {"UnitApply_MeteorLandDamage", 1650},
         {"UnitApply_MeteorLandSize", 1},
         {"UnitApply_HeatBeamTime", 0.0875f},
@@ -144,6 +154,37 @@ TEST_F(StatsTest, DamageBonusesAddUpAndNeverCompound) {
 
   Give({{"DeathdoorDamageRatio", 0}});
   EXPECT_EQ(mage().UnitApply_BombDamage, 5460);
+  EXPECT_FALSE(mage().Obj_StateBar_DeathdoorAttack->live());
+}
+
+TEST_F(StatsTest, TheLifeBarFollowsTheShareAndABonusRoundsHalvesToEven) {
+  Give({{"DeathdoorDamageRatio", 50}});
+  ASSERT_EQ(mage().UnitApply_HpMax, 1000);
+  const auto bar = [&](float life) {
+    mage().Unit_Hp = life;
+    mage().BUnitApply_BombDamage = 5;
+    mage().BUnitApply_ThunderDamage = 3;
+    mage().Unit_StatBar();
+  };
+
+  bar(1000);
+  EXPECT_EQ(mage().Img_UnitHpBar_Front->fill_amount, 1);
+  EXPECT_EQ(mage().Img_UnitHpBar_Front->color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(mage().ApplyHurtAlpha, -0.5f);
+  EXPECT_EQ(mage().UnitApply_BombDamage, 5);
+
+  bar(200);  // 7.5 and 4.5
+  EXPECT_EQ(mage().UnitApply_BombDamage, 8);
+  EXPECT_EQ(mage().UnitApply_ThunderDamage, 4);
+  EXPECT_TRUE(mage().Obj_StateBar_DeathdoorAttack->live());
+  EXPECT_EQ(mage().Obj_StateBar_DeathdoorAttack->position, (Vec3{307, 490, 0}));
+
+  bar(0);
+  EXPECT_EQ(mage().Img_UnitHpBar_Front->fill_amount, 0);
+  EXPECT_EQ(mage().Img_UnitHpBar_Front->color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(mage().ApplyHurtAlpha, 0.5f);
+  EXPECT_FALSE(C_Battle_AllyUnit::Unit_IsLive);
+  EXPECT_EQ(mage().UnitApply_BombDamage, 5);
   EXPECT_FALSE(mage().Obj_StateBar_DeathdoorAttack->live());
 }
 
