@@ -89,5 +89,30 @@ TEST_F(JoystickTest, HeWalksInEightDirectionsAndStandsAsHeLastFaced) {
   }
 }
 
+TEST_F(JoystickTest, StandingHeCyclesHisThreeFramesEveryEightyMilliseconds) {
+  Do("stick 0 -1");
+  Run(0.1f);
+  Do("stick 0 0");
+  Run(0.2f);
+  const auto frame_shown = [&] {
+    for (int frame = 1; frame <= 3; ++frame) {
+      if (DB::Dictionary_ApplyUnitAllyMotion[0][frame] == mage().Motion_Unit->sprite) return frame;
+    }
+    return 0;
+  };
+  std::vector<std::pair<int, float>> changes;  // frame, and when it came
+  int last = frame_shown();
+  for (int frames = 1; frames <= 60; ++frames) {
+    RunFrames(1);
+    if (const int frame = frame_shown(); frame != last) changes.emplace_back(last = frame, frames * Time::kFrame);
+  }
+  ASSERT_GE(changes.size(), 12u);
+  ASSERT_LE(changes.size(), 13u);
+  for (std::size_t i = 1; i < changes.size(); ++i) {
+    EXPECT_EQ(changes[i].first, changes[i - 1].first % 3 + 1);
+    EXPECT_NEAR(changes[i].second - changes[i - 1].second, 0.08f, Time::kFrame);
+  }
+}
+
 }  // namespace
 }  // namespace spelltide
