@@ -230,6 +230,21 @@ TEST_F(SpellTest, EachKindOfAttackStartsInItsOwnPlace) {
   }
 }
 
+TEST_F(SpellTest, WavesStartOnTheTargetAndRipplesCountThemselves) {
+  const Object& wave = P::List_BulletTsunami_Empty[0];
+  mage().Bullet_Create(mage().object(), BulletId::Tsunami, {2, 3});
+  const Vec2 course = Vec2{6.9f, -5.25f} - Vec2{2, 3};
+  const Vec2 set_out = wave.position.xy() - Vec2{2, 3};  // it has taken its first step
+  EXPECT_EQ(wave.position.z, 50.01f);
+  EXPECT_LT(Length(set_out), 0.5f);
+  EXPECT_NEAR(AngleOf(set_out), AngleOf(course), 0.5f);
+  EXPECT_NEAR(wave.rotation(), AngleOf(course), 1e-3f);
+
+  mage().IceNovaAreaNum = 0;
+  for (int i = 0; i < 4; ++i) mage().Bullet_Create(mage().object(), BulletId::RippleNova, {2, 3});
+  EXPECT_EQ(mage().IceNovaAreaNum, 4);
+}
+
 TEST_F(SpellTest, NoIdAndNoEmptyPoolDoesHarm) {
   const auto attacks_shown = [&] { return std::ranges::count_if(scene().objects(), &Object::live); };
   const auto before = attacks_shown();
