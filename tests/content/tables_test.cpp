@@ -308,6 +308,11 @@ TEST_F(Tables, ArtifactsGrantNoSpellAndNoGradeCanRunDry) {
   }
   EXPECT_EQ(by_grade.size(), 3u);
   for (int grade : {1, 2, 3}) EXPECT_GT(by_grade[grade], 6) << "six may be equipped already";
+  // Enough that a run meets few of them twice, the common ones most often.
+  EXPECT_GE(artifacts.size(), 72u);
+  EXPECT_GT(by_grade[1], by_grade[2]);
+  EXPECT_GT(by_grade[2], by_grade[3]);
+  EXPECT_GE(cores.size(), 20u);
 }
 
 TEST_F(Tables, EveryMechanicIsReachableAndNoBuildPassesALimit) {
@@ -382,13 +387,14 @@ TEST_F(Tables, DeathTitlesResearchPricesAndInterfaceTextsHaveNoGaps) {
 
   const Table names = Load("Eng_Dictionary_Name");
   EXPECT_GE(names.size(), 30);
-  const std::map<col::Name, int> rows_read = {{col::kMainMenu, 8},     {col::kAutoSave, 4},
+  // The highest row that a screen asks for by number; interface_texts_test.cpp checks those a screen lists.
+  const std::map<col::Name, int> rows_read = {{col::kMainMenu, 10},    {col::kAutoSave, 4},
                                               {col::kClassChoice, 5},  {col::kAreaChoice, 4},
                                               {col::kResearch, 7},     {col::kExperiment, 4},
-                                              {col::kOption, 11},      {col::kCloud, 21},
+                                              {col::kOption, 11},      {col::kCloud, 22},
                                               {col::kBook, 5},         {col::kJournal, 5},
-                                              {col::kExit, 3},         {col::kBattleInterface, 13},
-                                              {col::kBattleRecord, 1}, {col::kBattleInformation, 21},
+                                              {col::kExit, 3},         {col::kBattleInterface, 16},
+                                              {col::kBattleRecord, 1}, {col::kBattleInformation, 22},
                                               {col::kArtifactGrade, 3}};
   for (const auto& [column, count] : rows_read) {
     for (int id : Range(1, count)) EXPECT_TRUE(HasText(names, id, column)) << column << " row " << id;
