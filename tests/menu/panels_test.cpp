@@ -81,6 +81,27 @@ TEST_F(MenuTest, TheBackKeyClosesOnePanelAtATimeAndThenAsksToQuit) {
   EXPECT_TRUE(game().engine().quitting());
 }
 
+TEST_F(MenuTest, TheBackKeyLeavesWhatIsNotInItsOrderAndWaitsForTheCloud) {
+  Enter();
+  for (Object* panel : {menu().Obj_FieldRank, menu().Obj_FieldAutoSave}) {
+    panel->SetActive(true);
+    Do("back");
+    EXPECT_EQ(Get("Obj_CanvasGameExit"), true) << panel->name();
+    Do("back");
+    EXPECT_EQ(Get("Obj_CanvasGameExit"), false) << panel->name();
+    EXPECT_TRUE(panel->live()) << panel->name();
+    panel->SetActive(false);
+  }
+
+  Press({"Obj_ButtonFieldOption_IN", "Obj_ButtonCloudSave_Option"});
+  Z_GPGSManager& cloud = Find<Z_GPGSManager>();
+  cloud.Obj_FieldCloudWait->SetActive(true);
+  Do("back");
+  EXPECT_EQ(Get("Obj_FieldCloudSaveWarning"), true);
+  EXPECT_EQ(Get("Obj_FieldOption"), true);
+  EXPECT_EQ(Get("Obj_CanvasGameExit"), false);
+}
+
 TEST_F(MenuTest, OnlyAndroidHasABackKey) {
   options.adjust_host = [](Host& host) { host.device.is_android = false; };
   Enter();
