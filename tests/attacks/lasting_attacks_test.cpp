@@ -51,6 +51,21 @@ TEST_F(LastingAttacks, LavaWarmsUpHarmlesslyAndHissesOnceATickWhateverItsObjectW
   }
 }
 
+// A zone put away in the middle of its hiss, as the end of a battle does, hisses again when it is next used.
+TEST_F(LastingAttacks, ALavaPutAwayWhileItHissesHissesAgainWhenItIsNextUsed) {
+  mage->UnitApply_MeteorLandTime = 1;
+  const Drained all_but_one(P::List_MeteorLand_Empty, 1);
+  Object& zone = P::List_MeteorLand_Empty[0];
+  Target({});
+  for (int use = 0; use < 2; ++use) {
+    Kindle(C_Battle_AllyMeteorLand::kLava);
+    Run(1.03f);  // just after the first hit, well inside the tenth of a second of silence that follows it
+    EXPECT_EQ(Hisses(), 1) << "use " << use;
+    zone.SetActive(false);
+    P::List_MeteorLand_Empty.Return(zone);
+  }
+}
+
 TEST_F(LastingAttacks, TheFlameZoneBurnsWalkersAndFliersOnceAPeriod) {
   C_Battle_EnemyUnit &walker = Target({1.5f, 0}), &flier = Target({0, 1.5f}, 17), &outside = Target({3, 0});
   LightFlameZone(0.5f);
