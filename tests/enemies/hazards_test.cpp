@@ -190,5 +190,19 @@ TEST_F(HarmfulGroundTest, AGrowthKeepsPaceWithTheEnemies) {
   EXPECT_EQ(LifeLost(), 300);
 }
 
+TEST_F(HarmfulGroundTest, AGhostWalksOverTheGrowthsButNotOverAVoid) {
+  const auto& decorations = Battle::List_LandDecoGroup_Location[4]->children();
+  const auto growth = std::ranges::find(decorations, object_name::kObstacle, &Object::number);
+  ASSERT_NE(growth, decorations.end());
+  Mage::IsGhostProgress = true;
+  StandOn(**growth, (*growth)->Get<BoxCollider>()->center.xy());
+  Run(1);
+  EXPECT_EQ(LifeLost(), 0);
+
+  OpenVoid();
+  Run(0.1f);
+  EXPECT_EQ(LifeLost(), 100);
+}
+
 }  // namespace
 }  // namespace spelltide
