@@ -1,6 +1,7 @@
 // The ending: four pictures, turned by a tap, between the journal's last page and the result screen.
 #include "battle/battle_manager.h"
 #include "battle/rewards.h"
+#include "database/gpgs_manager.h"
 #include "sound_controls/sound_manager.h"
 
 namespace spelltide {
@@ -11,8 +12,11 @@ constexpr int kFadeSteps = 40;
 
 }  // namespace
 
+// The journey's last page has been saved by now, so the ending will not come again: what it counts and pays is saved
+// as it happens, lest closing the game on the way lose it for good.
 Routine C_Battle_Manager::Fade_EndingA() {
   ++DB::Game_JournalLevel;
+  Script_GPGSManager->SaveLocalData();
   Obj_FadeEnding_Back_White->SetActive(true);
   co_await FadeIn(*Img_FadeEnding_Back_White, kFadeSteps);
   Obj_ArmageddonGround_Destroy->SetActive(true);
@@ -54,6 +58,7 @@ Routine C_Battle_Manager::Fade_EndingExit() {
   Obj_EndingSheet->SetActive(false);
 
   AwardPoints(kEndingPoints);
+  Script_GPGSManager->SaveLocalData();
   RewardPoint_Practice = EndingPractice(RewardPoint);
   for (Text* text : {Text_DeathTitle, Text_DeathExplain, Text_AreaBestScore, Text_DeathCharacterLv}) text->text.clear();
   Obj_DeathExplainSlip->SetActive(false);

@@ -242,6 +242,10 @@ TEST_F(Results, TheEndingFollowsTheLastJournalPage) {
   EXPECT_EQ(Get("Text_DeathTitle"), "");
   EXPECT_TRUE(manager().Text_DeathPoint->text.ends_with(" +600"));
   EXPECT_TRUE(manager().Text_DeathCellPoint->text.ends_with(" 0"));
+
+  Reopen();  // on the result screen, before science is saved
+  EXPECT_EQ(DB::Game_JournalLevel, 1);
+  EXPECT_EQ(DB::Game_Point, points + 200);
 }
 
 }  // namespace
