@@ -99,6 +99,12 @@ TEST_F(Weather, AStampedeBringsRunnersAndThenPutsEverythingBack) {
   EXPECT_NEAR(SecondsUntil([&] { return !manager().IsRushON; }, 11), 8.4f, 1.6f);
   EXPECT_EQ(manager().List_ApplyUnitEnemyDistribution, DB::List_UnitEnemyDistribution);
   EXPECT_EQ(manager().EnemyCreateDelay, 0.05f);
+
+  // A mix as short as that is drawn from whole.
+  DB::List_UnitEnemyDistribution = {unit_id::kScarab, unit_id::kScarab};
+  ASSERT_GE(SecondsUntil([&] { return manager().IsRushON; }, 56), 0);
+  Run(0.3f);
+  EXPECT_EQ(Distinct(manager().List_ApplyUnitEnemyDistribution), std::vector{unit_id::kScarab});
 }
 
 }  // namespace
