@@ -67,7 +67,12 @@ TEST_F(LevelUpTest, ARefundThatPaysForALevelOffersIt) {
   Press("Obj_ButtonAbilityExit");
   EXPECT_FLOAT_EQ(DB::AllyUnitGlobal_ManaStock, 5);
   ASSERT_EQ(DB::AbilityActiveNum, 1);
+  EXPECT_EQ(DB::Scene_PresentAdd, "Ability");
+  EXPECT_THAT(DB::List_AbilitySelect, Not(IsEmpty()));
   Pick(0);
+  EXPECT_EQ(DB::AllyUnitGlobal_Level, 2) << "the refund paid for this level";
+  EXPECT_EQ(DB::AbilityActiveNum, 0) << "and for one level only";
+  EXPECT_EQ(DB::ApplyStartAbilityNum, 0);
   EXPECT_EQ(Time::scale, 1);
 }
 
