@@ -34,8 +34,10 @@ void C_Battle_AllyUnit::ControlSatellites() {
   }
 }
 
-// The corners of a regular polygon, clockwise from the left. A count that the ring has no room for changes nothing.
+// The corners of a regular polygon, clockwise from the left; but four go left, right, bottom, top. A count that the
+// ring has no room for changes nothing.
 void C_Battle_AllyUnit::FormRing(int first, float radius, Spell rotation) {
+  static constexpr int kSquare[] = {0, 2, 3, 1};
   if (UnitApply_SatelliteNum > kSatellitesInRing) return;
   const int count = static_cast<int>(UnitApply_SatelliteNum);
   if (count == 0) {
@@ -44,7 +46,9 @@ void C_Battle_AllyUnit::FormRing(int first, float radius, Spell rotation) {
     Start(rotation);
   }
   for (int i = 0; i < kSatellitesInRing; ++i) {
-    if (i < count) Obj_UnitSatellite[first + i]->position = AtDepth(Direction(180 - 360.0f * i / count) * radius, 0);
+    const int corner = count == 4 ? kSquare[i % 4] : i;
+    if (i < count)
+      Obj_UnitSatellite[first + i]->position = AtDepth(Direction(180 - 360.0f * corner / count) * radius, 0);
     ShowSatellite(first + i, i < count);
   }
 }

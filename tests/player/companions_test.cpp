@@ -33,6 +33,77 @@ TEST_F(CompanionTest, SpiritsReformAsTheirNumberChanges) {
   EXPECT_TRUE(Watch(BattlePools::List_SpiritBullet_Empty, 1.5f).empty());
 }
 
+// Each count has its own places, member by member.
+TEST_F(CompanionTest, EveryCountTakesItsFormation) {
+  using Places = std::vector<Vec2>;
+  const auto expect_places = [](const Places& actual, const Places& expected, const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size()) << what;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_LT(Length(actual[i] - expected[i]), 0.01f) << what << ", member " << i + 1;
+    }
+  };
+
+  const Places spirits[] = {
+      {{0, 0.55f}},
+      {{-0.38f, 0.075f}, {0.38f, 0.075f}},
+      {{-0.38f, 0.075f}, {0.38f, 0.075f}, {0, 0.55f}},
+      {{-0.38f, 0.075f}, {0.38f, 0.075f}, {-0.3f, 0.34f}, {0.3f, 0.34f}},
+      {{-0.38f, 0.075f}, {0.38f, 0.075f}, {-0.24f, 0.343f}, {0.24f, 0.343f}, {0, 0.55f}},
+      {{-0.38f, 0.075f}, {0.38f, 0.075f}, {-0.24f, 0.343f}, {0.24f, 0.343f}, {-0.125f, 0.55f}, {0.125f, 0.55f}},
+      {{-0.3f, -0.19f},
+       {0.3f, -0.19f},
+       {-0.38f, 0.075f},
+       {0.38f, 0.075f},
+       {-0.24f, 0.343f},
+       {0.24f, 0.343f},
+       {0, 0.55f}},
+      {{-0.3f, -0.19f},
+       {0.3f, -0.19f},
+       {-0.38f, 0.075f},
+       {0.38f, 0.075f},
+       {-0.3f, 0.34f},
+       {0.3f, 0.34f},
+       {-0.125f, 0.55f},
+       {0.125f, 0.55f}},
+  };
+  Give({{"Spirit_P", 1}});
+  for (int n = 1; n <= 8; ++n) {
+    Give({{"SpiritNum", static_cast<float>(n)}});
+    expect_places(PlacesOf(mage().Obj_UnitSpirit), spirits[n - 1], std::to_string(n) + " spirits");
+  }
+
+  const Places ring[] = {
+      {{-2.25f, 0}},
+      {{-2.25f, 0}, {2.25f, 0}},
+      {{-2.25f, 0}, {1.125f, 1.95f}, {1.125f, -1.95f}},
+      {{-2.25f, 0}, {2.25f, 0}, {0, -2.25f}, {0, 2.25f}},
+      {{-2.25f, 0}, {-0.69f, 2.14f}, {1.82f, 1.32f}, {1.82f, -1.32f}, {-0.69f, -2.14f}},
+      {{-2.25f, 0}, {-1.125f, 1.95f}, {1.125f, 1.95f}, {2.25f, 0}, {1.125f, -1.95f}, {-1.125f, -1.95f}},
+      {{-2.25f, 0},
+       {-1.402f, 1.759f},
+       {0.5f, 2.193f},
+       {2.027f, 0.976f},
+       {2.027f, -0.976f},
+       {0.5f, -2.193f},
+       {-1.402f, -1.759f}},
+  };
+  Give({{"Satellite_P", 1}});
+  for (int n = 1; n <= 7; ++n) {
+    Give({{"SatelliteNum", static_cast<float>(n)}});
+    expect_places(PlacesOf(mage().Obj_UnitSatellite), ring[n - 1], std::to_string(n) + " satellites");
+  }
+
+  // Two rings: the outer one is the inner one shrunk, member by member.
+  DB::List_AllyAbilityLearn.push_back(static_cast<int>(Combination::TwinRings));
+  for (int n = 1; n <= 7; ++n) {
+    Give({{"SatelliteNum", static_cast<float>(n)}});
+    Places both;
+    for (const Vec2 place : ring[n - 1]) both.push_back(place * (2.7f / 2.25f));
+    for (const Vec2 place : ring[n - 1]) both.push_back(place * (1.6f / 2.25f));
+    expect_places(PlacesOf(mage().Obj_UnitSatellite), both, std::to_string(n) + " satellites in two rings");
+  }
+}
+
 TEST_F(CompanionTest, TwinRingsTurnAgainstEachOther) {
   Give({{"Satellite_P", 1}, {"SatelliteNum", 3}}, {Combination::TwinRings});
   const std::vector<Vec2> places = PlacesOf(mage().Obj_UnitSatellite);
