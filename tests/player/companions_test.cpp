@@ -104,6 +104,19 @@ TEST_F(CompanionTest, EveryCountTakesItsFormation) {
   }
 }
 
+TEST_F(CompanionTest, ACountWithNoFormationChangesNothingAndAnEmptySunStillShows) {
+  Give({{"Satellite_P", 1}, {"SatelliteNum", 3}});
+  const std::vector<Vec2> three = PlacesOf(mage().Obj_UnitSatellite);
+  Give({{"SatelliteNum", 8}});
+  EXPECT_EQ(PlacesOf(mage().Obj_UnitSatellite), three);
+
+  Give({{"SatelliteNum", 0}}, {Combination::NuclearFusion});
+  const Object& sun = *mage().Obj_UnitSatellite[1];
+  EXPECT_EQ(PlacesOf(mage().Obj_UnitSatellite).size(), 1u);
+  EXPECT_TRUE(sun.live());
+  EXPECT_EQ(sun.scale.x, 0);
+}
+
 TEST_F(CompanionTest, TwinRingsTurnAgainstEachOther) {
   Give({{"Satellite_P", 1}, {"SatelliteNum", 3}}, {Combination::TwinRings});
   const std::vector<Vec2> places = PlacesOf(mage().Obj_UnitSatellite);

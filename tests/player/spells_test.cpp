@@ -138,6 +138,16 @@ TEST_F(SpellTest, ASpellThatIsLostFallsSilent) {
   EXPECT_TRUE(Watch(P::List_BulletAlly_Empty, 2).empty());
 }
 
+// Fractional modifiers can leave a spell partly owned, which is neither having it nor losing it.
+TEST_F(SpellTest, AShareOfASpellNeitherStartsNorStopsIt) {
+  Dummy({3, 0});
+  Give({{"Thunder_P", 0.5f}});
+  EXPECT_TRUE(Watch(P::List_ExplosionAlly_Thunder_Empty, 3).empty());
+  Give({{"Thunder_P", 1}});
+  Give({{"Thunder_P", 0.5f}});
+  EXPECT_FALSE(Watch(P::List_ExplosionAlly_Thunder_Empty, 3).empty());
+}
+
 TEST_F(SpellTest, ThunderGoesRoundTheEnemiesUntilOneIsOutOfRange) {
   const auto strikes = [&] {
     std::vector<float> places;
