@@ -1,6 +1,7 @@
 #include <map>
 
 #include "abilities/choice_fixture.h"
+#include "abilities/ingredient_button.h"
 
 namespace spelltide {
 namespace {
@@ -284,6 +285,35 @@ TEST_F(CombinationTest, OnlyPartnersCanBePressedAndPicksCanBeTakenBack) {
   Press("Obj_ButtonAbilityFunction_Decision");
   EXPECT_THAT(DB::List_AllyAbilityLearn, ElementsAre(row::kFirstCombination + 2));
   EXPECT_THAT(C_Battle_Manager::List_AbilityFunction_MasterID, ElementsAre(16, 18));
+}
+
+TEST_F(CombinationTest, TheButtonsShowWhatIsPickedAndWhatIsSpent) {
+  std::ranges::fill(DB::List_AbilityFunction01, 33);
+  std::ranges::copy(std::array{16, 18}, DB::List_AbilityFunction01.begin());
+  std::ranges::copy(std::array{17, 19}, DB::List_AbilityFunction02.begin());
+  DB::List_AllyAbilityLearn = {row::kFirstCombination};
+  for (const int spell : {18, 19}) V_Ability_Manager::RecordMastery(spell);
+  LevelUp();
+  Pick(0);
+
+  constexpr Color kPlain{1, 1, 1}, kSpent{1, 0.75f, 0.75f}, kFirst{1, 1, 0.55f}, kSecond{0.75f, 1, 0.75f};
+  const struct {
+    int press;  // 0 for none
+    std::map<int, Color> tints;
+  } steps[] = {
+      {0, {{16, kSpent}, {17, kSpent}, {18, kPlain}, {19, kPlain}}},
+      {18, {{16, kSpent}, {18, kFirst}, {19, kPlain}}},
+      {19, {{16, kSpent}, {18, kFirst}, {19, kSecond}}},
+      {19, {{18, kFirst}, {19, kPlain}}},
+      {18, {{16, kSpent}, {17, kSpent}, {18, kPlain}, {19, kPlain}}},
+  };
+  for (const auto& step : steps) {
+    if (step.press != 0) PressSpell(step.press);
+    for (const auto& [spell, tint] : step.tints) {
+      EXPECT_EQ(abilities().Array_ButtonAbilityFunction[spell]->Img_Ring->color.WithAlpha(1), tint)
+          << step.press << " " << spell;
+    }
+  }
 }
 
 TEST_F(CombinationTest, AFusionThatReachesTheLastLevelFillsTheBarForGood) {
