@@ -1,5 +1,9 @@
 #include "attacks/explosion.h"
 
+#include <map>
+
+#include "database/assets.h"
+
 #include "attacks/range.h"
 
 namespace spelltide {
@@ -103,6 +107,70 @@ TEST_F(Blasts, AMeteorAfterAGreatMeteorIsCentredAgain) {
   Run(2);
   EXPECT_EQ(Wounds(below), 100);
   EXPECT_EQ(Wounds(above), 0);
+}
+
+TEST_F(Blasts, EachKindSoundsAsItsIdSaysWhenItIsSetOff) {
+  using enum BulletId;
+  using Clips = std::vector<std::pair<std::string, int>>;
+  const struct {
+    Pool* pool;
+    BulletId id;
+    Clips clips;
+  } cases[] = {
+      {&P::List_ExplosionAlly_Empty, FireBullet, {{"Explosion", 3}}},
+      {&P::List_ExplosionAlly_Ghost_Empty, GhostBlast, {{"Explosion", 41}}},
+      {&P::List_ExplosionAlly_Empty, Constellation, {{"Explosion", 44}}},
+      {&P::List_ExplosionAlly_Thunder_Empty, Thunder, {}},
+      {&P::List_ExplosionAlly_Thunder_Empty, ChainThunder, {{"Explosion", 38}}},
+      {&P::List_ExplosionAlly_Meteor_Empty, Meteor, {}},
+      {&P::List_ExplosionAlly_Blizzard_Empty, Blaze, {}},
+      {&P::List_DestroyField_Empty, DestroyField, {{"Etc", 27}, {"Explosion", 53}}},
+  };
+  for (const auto& c : cases) {
+    Do("sounds");
+    SetOff(*c.pool, c.id);
+    EXPECT_EQ(Do("sounds").get<Clips>(), c.clips) << Number(c.id);
+    RunOut();
+  }
+}
+
+TEST_F(Blasts, AConstellationShowsOneOfThreeBurstsAndComesHomeFromEach) {
+  std::map<const Sprite*, int> shown;
+  for (int i = 0; i < 300; ++i) {
+    const Object& blast = SetOff(P::List_ExplosionAlly_Empty, BulletId::Constellation).object();
+    ++shown[blast.Find<SpriteRenderer>()->sprite];
+    RunOut();
+  }
+  ASSERT_EQ(shown.size(), 3);
+  for (const int id : {44, 45, 46}) EXPECT_NEAR(shown[Assets::SpriteList_Explosion[1][id]], 100, 30) << id;
+}
+
+TEST_F(Blasts, OnlyTheTranscendentBlastIsTurned) {
+  const Drained all_but_one(P::List_ExplosionAlly_Empty, 1);
+  for (const auto [id, turned] : {std::pair{BulletId::Transcendence, true}, {BulletId::FireBullet, false}}) {
+    const Object& blast = SetOff(P::List_ExplosionAlly_Empty, id).object();
+    EXPECT_EQ(blast.Find<SpriteRenderer>()->object().rotation() != 0, turned) << Number(id);
+    Run(2);
+  }
+}
+
+// A ripple holds its box open as long as any nova only from its fourth cast on.
+TEST_F(Blasts, ANovaHoldsItsBoxOpenForWhoeverWalksIn) {
+  using enum BulletId;
+  mage->UnitApply_IceNovaTime = 2;
+  const struct {
+    BulletId id;
+    float special;
+    bool catches;
+  } cases[] = {{IceNova, 0, true}, {ShockNova, 0, true}, {RippleNova, 2, false}, {RippleNova, 3, true}};
+  for (const auto& c : cases) {
+    SetOff(P::List_IceNova_Empty, c.id, 0.1f, c.special);
+    Run(0.1f);
+    C_Battle_EnemyUnit& late = Target({});
+    RunOut();
+    EXPECT_EQ(Wounds(late) > 0, c.catches) << Number(c.id) << " " << c.special;
+    late.object().SetActive(false);
+  }
 }
 
 }  // namespace
