@@ -111,5 +111,59 @@ TEST_F(Bullets, AConstellationBurstsWhereItIsThoughItHangsOnTheMage) {
   EXPECT_GT(Wounds(enemy), 0);
 }
 
+TEST_F(Bullets, TheSpreadTurnsAShotAboutItsLineByAFifthEitherWay) {
+  const struct {
+    Vec2 to;
+    float spread, line;
+  } cases[] = {{{0, 2}, 0, 90}, {{-1, -1}, 0, -135}, {{}, 0, 0}, {{0, 2}, 100, 90}, {{0, 2}, 900, 90}};
+  for (const auto& c : cases) {
+    float least = 999, most = -999;
+    for (int i = 0; i < 400; ++i) {
+      BulletParameters shot = Shot(BulletId::MagicBullet);
+      shot.aim = {.to = c.to, .spread = c.spread};
+      Object& bullet = Shoot(P::List_BulletAlly_Empty, shot);
+      const float off = bullet.rotation() - c.line;
+      least = std::min(least, off), most = std::max(most, off);
+      P::List_BulletAlly_Empty.Return(bullet);
+      bullet.SetActive(false);
+    }
+    SCOPED_TRACE(testing::Message() << c.spread << " towards " << c.line);
+    EXPECT_GE(least, -0.2f * c.spread - 0.001f);
+    EXPECT_LE(most, 0.2f * c.spread + 0.001f);
+    EXPECT_LE(least, -0.19f * c.spread);
+    EXPECT_GE(most, 0.19f * c.spread);
+  }
+}
+
+// The bolt's spark is where it struck; the blade's, on the enemy struck.
+TEST_F(Bullets, ASparkIsShownAtTheShotOrAtTheEnemyByItsKind) {
+  const Vec2 at{1.5f, 0.1f};
+  for (const auto [id, pool, on_enemy] : {std::tuple{BulletId::MagicBullet, &P::List_BulletAlly_Empty, false},
+                                          {BulletId::MagicBlade, &P::List_BulletElectric_Empty, true},
+                                          {BulletId::FireBullet, &P::List_BulletAlly_Empty, false}}) {
+    C_Battle_EnemyUnit& enemy = Target(at);
+    Shoot(*pool, Shot(id, 0));
+    const Object* spark = nullptr;
+    for (int frame = 0; frame < 60 && !spark; ++frame) {
+      RunFrames(1);
+      for (Object* object : P::List_BulletHit_Empty.members()) {
+        if (object->active()) spark = object;
+      }
+    }
+    SCOPED_TRACE(Number(id));
+    EXPECT_EQ(Wounds(enemy), 100);
+    if (id == BulletId::FireBullet) {
+      EXPECT_EQ(spark, nullptr);
+    } else {
+      ASSERT_NE(spark, nullptr);
+      EXPECT_EQ(spark->position.z, kFieldDepth);
+      EXPECT_EQ(spark->position.xy() == at, on_enemy);
+      if (!on_enemy) EXPECT_NEAR(spark->position.y, 0, 0.001f);
+    }
+    RunOut();
+    enemy.object().SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace spelltide
