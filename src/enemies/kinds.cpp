@@ -5,7 +5,8 @@
 namespace spelltide {
 namespace {
 
-constexpr EnemyLook kPlainLook = {.id = 0, .collider = {0.5f, 0.5f}};
+// Kinds outside the roster, and the void whose frames serve the hazards, stand without cycling any frames.
+constexpr EnemyLook kPlainLook = {.id = 0, .collider = {0.5f, 0.5f}, .cycle_frames = 0};
 
 // The giants are heavy rather than immovable: they plough through the crowd, yet give a little when the mage is pinned.
 constexpr EnemyLook kLooks[] = {
@@ -17,6 +18,7 @@ constexpr EnemyLook kLooks[] = {
     {.id = unit_id::kBroodmother, .collider = {0.83f, 0.83f}, .death_variants = 1, .flash = 0.15f},
     {.id = unit_id::kNightwing, .collider = {0.33f, 0.44f}, .flies = true},
     {.id = unit_id::kPyreMoth, .collider = {0.45f, 0.45f}, .flies = true},
+    {.id = unit_id::kEnragedLook, .collider = kPlainLook.collider},
     {.id = unit_id::kBastion, .collider = {1.15f, 1.15f}},
     {.id = unit_id::kScarab, .collider = {0.66f, 0.77f}},
     {.id = unit_id::kGlassWisp, .collider = {1.2f, 1.2f}, .color = {0, 1, 1}, .size = {0.9f, 1}},

@@ -1,4 +1,6 @@
 // Setting up, moving and taking hits.
+#include <set>
+
 #include "enemy_test.h"
 
 namespace spelltide {
@@ -39,6 +41,35 @@ TEST_F(EnemyTest, StatisticsKeepWithinTheirBounds) {
   EXPECT_FLOAT_EQ(slow.UnitApply_MoveDelay, 0.0904f);
 }
 
+// Ten table points stay ten whatever the size ratio, as 9.5 and 10.5 both round to 10.
+TEST_F(EnemyTest, SpeedPointsSetTheStepAndTheWaitBetweenSteps) {
+  const struct {
+    int speed;
+    float slower, step, delay;
+  } cases[] = {{10, 0, 0.039f, 0.08603f}, {10, 100, 0.02f, 0.0904f}, {10, 200, 0.02f, 0.0904f}};
+  for (const auto& [speed, slower, step, delay] : cases) {
+    DB::EnemyUnitVar_MoveSpeedRatioD = slower;
+    const Enemy& enemy = Spawn(kShade, {.speed = speed});
+    EXPECT_NEAR(enemy.UnitApply_MoveSpeed, step, 1e-6) << slower;
+    EXPECT_NEAR(enemy.UnitApply_MoveDelay, delay, 1e-6) << slower;
+  }
+}
+
+TEST_F(EnemyTest, OnlyKindsOfTheRosterCycleTheirFrames) {
+  const struct {
+    int id;
+    bool cycles;
+  } cases[] = {{kMite, true}, {kShade, true}, {kColossus, true}, {kEnragedLook, true}, {kVoid, false}, {10, false}};
+  for (const auto& [id, cycles] : cases) {
+    const Enemy& enemy = Spawn(id, {}, {(id - 18) * 0.8f, 3});
+    const Vec2 at = At(enemy);
+    std::set<const Sprite*> shown;
+    for (int frame = 0; frame < 30; ++frame, RunFrames(1)) shown.insert(enemy.Motion_Unit->sprite);
+    EXPECT_EQ(shown.size() > 1, cycles) << id;
+    EXPECT_EQ(At(enemy), at) << id;  // a table speed of 0 sets it walking nowhere
+  }
+}
+
 TEST_F(EnemyTest, ScarabsAndWispsGrowWithTheirShareOfTheMix) {
   const struct {
     int id, copies;
@@ -65,6 +96,19 @@ TEST_F(EnemyTest, AChaserFollowsTheMageAndGainsSpeedEveryTenSteps) {
   const float x = At(enemy).x;
   Run(0.5f);
   EXPECT_LT(At(enemy).x, x - step);
+}
+
+// Ten steps at one speed, then a little faster; a stun starts the count again.
+TEST_F(EnemyTest, AStunnedChaserCountsItsTenStepsAfresh) {
+  Enemy& enemy = Spawn(kShade, {.speed = 10}, {0, 6});
+  const float step = enemy.UnitApply_MoveSpeed, delay = enemy.UnitApply_MoveDelay;
+  Run(6.5f * delay);
+  enemy.Status_Stun(0.2f);
+  Run(0.2f + 7.5f * delay);
+  EXPECT_FLOAT_EQ(enemy.UnitApply_MoveSpeed, step);
+  Run(4 * delay);
+  EXPECT_FLOAT_EQ(enemy.UnitApply_MoveSpeed, step * 1.002f);
+  EXPECT_FLOAT_EQ(enemy.UnitApply_MoveDelay, delay * 0.998f);
 }
 
 TEST_F(EnemyTest, ARusherHoldsItsLineUntilAStunMakesItAimAgain) {
@@ -120,6 +164,8 @@ TEST_F(EnemyTest, AnInstantKillSparksAndTheSteadfastShrugOffEverything) {
   steadfast.Status_Stun(1);  // the spring's stun is no hit
   EXPECT_TRUE(steadfast.IsStun);
 
+  Kill(Spawn(kShade, {}));
+  EXPECT_EQ(InUse(Battle::List_BulletHit_Empty), 0);  // a kill by damage shows no spark
   Enemy& frail = Spawn(kShade, {});
   frail.Unit_Damage(hit);
   EXPECT_FALSE(frail.Unit_IsLive);
@@ -148,6 +194,7 @@ TEST_F(EnemyTest, FrostHoldsItRaisesItsDamageAndShutsOutAStun) {
 
   enemy.Unit_Damage({.stun_time = 1, .freeze_time = 1});
   EXPECT_TRUE(enemy.IsStun && !enemy.IsFreeze);
+  EXPECT_EQ(enemy.UnitApply_HitDamageRatio, 1);
 }
 
 TEST_F(EnemyTest, RageComesOnceAndChangesItsLook) {
@@ -161,6 +208,35 @@ TEST_F(EnemyTest, RageComesOnceAndChangesItsLook) {
   EXPECT_EQ(enemy.Motion_Unit->sprite, DB::SpriteList_UnitMotion_Move[1][kEnragedLook]);
 }
 
+// A six-frame walker in a rage shows the four frames of the rage and its own last two.
+TEST_F(EnemyTest, ARageTakesOverTheFirstFourFramesOnly) {
+  const auto& move = DB::SpriteList_UnitMotion_Move;
+  const std::set<const Sprite*> raging = {move[0][kEnragedLook], move[1][kEnragedLook], move[2][kEnragedLook],
+                                          move[3][kEnragedLook], move[4][kShade],       move[5][kShade]};
+  ASSERT_EQ(raging.size(), 6u);
+  ASSERT_FALSE(raging.contains(nullptr));
+  Enemy& enemy = Spawn(kShade, {.traits = {Trait::Enrage}});
+  enemy.Unit_Damage({});
+  Run(0.1f);
+  std::set<const Sprite*> shown;
+  for (int frame = 0; frame < 60; ++frame, RunFrames(1)) shown.insert(enemy.Motion_Unit->sprite);
+  EXPECT_EQ(shown, raging);
+}
+
+// The wounds reckon speed from the set-up value, so the rage's haste is lost in the same hit; its frames stay.
+TEST_F(EnemyTest, AWoundedLookUndoesTheRagesHasteButNotItsFrames) {
+  Enemy& enemy = Spawn(kRavager, {.speed = 20, .traits = {Trait::Enrage, Trait::WoundedLook}});
+  const float calm = enemy.UnitApply_MoveSpeed;
+  enemy.Unit_Damage({});
+  EXPECT_FLOAT_EQ(enemy.UnitApply_MoveSpeed, calm);
+  EXPECT_FLOAT_EQ(enemy.UnitApply_MoveDelay, 0.1f - 0.33f * calm);
+  Run(0.2f);
+  const auto& move = DB::SpriteList_UnitMotion_Move;
+  const Sprite* shown = enemy.Motion_Unit->sprite;
+  EXPECT_TRUE(shown == move[0][kEnragedLook] || shown == move[1][kEnragedLook] || shown == move[2][kEnragedLook] ||
+              shown == move[3][kEnragedLook]);
+}
+
 TEST_F(EnemyTest, WoundsShrinkWeakenAndHastenItFromTheNextHitOn) {
   Enemy& enemy = Spawn(kGlassWisp, {.attack = 200, .area = 100, .traits = {Trait::WoundedLook}});
   const float size = enemy.object().scale.x, attack = enemy.UnitApply_Attack, speed = enemy.UnitApply_MoveSpeed;
@@ -172,6 +248,8 @@ TEST_F(EnemyTest, WoundsShrinkWeakenAndHastenItFromTheNextHitOn) {
   enemy.Unit_Damage({});
   Run(0.15f);
   EXPECT_FLOAT_EQ(enemy.Motion_Unit->color.r, 1.25f);
+  EXPECT_FLOAT_EQ(enemy.Motion_Unit->color.g, 0.9f);
+  EXPECT_FLOAT_EQ(enemy.Motion_Unit->color.b, -0.25f);
   EXPECT_FLOAT_EQ(enemy.object().scale.x, size * 0.625f);
   EXPECT_FLOAT_EQ(enemy.UnitApply_Attack, attack * 0.5f);
   EXPECT_FLOAT_EQ(enemy.UnitApply_MoveSpeed, speed * 1.825f);
