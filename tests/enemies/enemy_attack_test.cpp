@@ -107,6 +107,27 @@ TEST_F(EnemyAttackTest, ABlastReachesAsFarAsItsAreaAndOnlyInItsFirstFrame) {
   EXPECT_EQ(InUse(Battle::List_ExplosionEnemy_Empty), 0);
 }
 
+// Each of the enemies' blasts reaches its own size, grown by its area in percent.
+TEST_F(EnemyAttackTest, EachBlastReachesItsOwnSizeTimesItsArea) {
+  const struct {
+    int id;
+    float side;
+  } blasts[] = {{20, 1.075f}, {21, 0.75f}, {22, 0.95f}, {23, 1.35f}, {25, 0.85f}, {55, 1.55f}};
+  const float mage_half = mage().BoxCollider_ObjUnit->size.x / 2;
+  for (const auto& [id, side] : blasts) {
+    for (const float area : {0.0f, 50.0f}) {
+      const float reach = side * (1 + area / 100) / 2 + mage_half;
+      for (const auto& [offset, hurts] : {std::pair{reach - 0.02f, true}, {reach + 0.02f, false}}) {
+        const float before = LifeLost();
+        Blast(id, area, {offset, 0});
+        Run(0.8f);
+        EXPECT_EQ(LifeLost() - before, hurts ? 100 : 0) << id << " " << area << " " << offset;
+      }
+    }
+  }
+  EXPECT_EQ(InUse(Battle::List_ExplosionEnemy_Empty), 0);
+}
+
 TEST_F(EnemyAttackTest, AShotsDamageFollowsTheDistanceFlownUnlessItExplodes) {
   const EnemyShot plain{.attack = 100, .speed = 6, .range = 1, .least_range_factor = 0.5f, .most_range_factor = 1.5f};
   EnemyShot still = plain, bomb = plain;

@@ -1,4 +1,6 @@
 // Deaths, removals and rewards.
+#include <tuple>
+
 #include "enemy_test.h"
 
 namespace spelltide {
@@ -109,6 +111,46 @@ TEST_F(EnemyTest, OnlyLesserEnemiesThatAreNoBombersDetonate) {
   Spawn(kHusk, {}).Unit_Damage(deadly);
   Run(0.3f);
   EXPECT_EQ(neighbour.UnitApply_HpMax - neighbour.Unit_Hp, 77);
+}
+
+// The chance must beat the draw of 1 to 100: a chance of 1 never does, one of 100 all but one time in a hundred.
+TEST_F(EnemyTest, ACorpseDetonatesOnlyWhenItsChanceBeatsTheDraw) {
+  Define(kMite, {.traits = {Trait::NoDeathFrames}});
+  const Pool& blasts = Battle::List_ExplosionAlly_Empty;
+  Mage::UnitApply_DetonateDeadDamage = 0;
+  for (const auto& [chance, least, most] : {std::tuple{1.0f, 0, 0}, {100.0f, 970, 999}}) {
+    Mage::UnitApply_DetonateDeadRan = chance;
+    int detonations = 0;
+    for (int batch = 0; batch < 10; ++batch) {
+      const int before = InUse(blasts);
+      for (int i = 0; i < 100; ++i) Kill(*Find<Battle>().PlaceEnemy(kMite, MageAt() + kAway, 0)->Get<Enemy>());
+      detonations += InUse(blasts) - before;
+      Run(1);
+    }
+    EXPECT_GE(detonations, least) << chance;
+    EXPECT_LE(detonations, most) << chance;
+  }
+}
+
+TEST_F(EnemyTest, ABomberBlowsUpWhenItDiesButNotWhenItIsClearedAway) {
+  const struct {
+    const char* name;
+    void (*end)(Enemy&);
+    int blasts;
+  } cases[] = {
+      {"killed", [](Enemy& e) { Kill(e); }, 1},
+      {"destroyed", [](Enemy& e) { e.Unit_Destroy(); }, 1},
+      {"cleared", [](Enemy& e) { e.Unit_Destroy_Simple(); }, 0},
+      {"all cleared", [](Enemy& e) { e.Unit_Destroy_Simple_All(); }, 0},
+      {"armageddon", [](Enemy& e) { e.Unit_Destroy_Armageddon(); }, 0},
+  };
+  for (const auto& [name, end, blasts] : cases) {
+    Enemy& bomber = Spawn(kCinderMonk, {.traits = {Trait::Bomber}});
+    end(bomber);
+    EXPECT_EQ(InUse(Battle::List_ExplosionEnemy_Empty), blasts) << name;
+    EXPECT_TRUE(IsPooled(bomber)) << name;  // a blast or a clear leaves no body
+    Run(0.8f);
+  }
 }
 
 TEST_F(EnemyTest, DyingWithEveryEffectPoolEmptyLosesNoEnemy) {

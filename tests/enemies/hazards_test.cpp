@@ -116,6 +116,27 @@ TEST_F(HazardTest, TheUnblinkingMakesWayAfterItsFadeAndPaysABountyOnlyIfSlain) {
   }
 }
 
+// Two fifths of a level's cost, less 0.6 % for each level the mage has, and none from level 167 on.
+TEST_F(HazardTest, TheUnblinkingsBountyDwindlesWithTheMagesLevel) {
+  DB::AllyUnitGlobal_ManaCost = 1000;
+  for (const auto& [level, bounty] : {std::pair{1, 397.6f}, {100, 160.0f}, {166, 1.6f}, {167, 0.0f}, {300, 0.0f}}) {
+    DB::AllyUnitGlobal_Level = level;
+    DB::AllyUnitGlobal_ManaStock = 0;
+    Kill(Spawn(kUnblinking, {.traits = {Trait::SpecialPool, Trait::NoDeathFrames}}));
+    Run(2.15f);
+    EXPECT_NEAR(DB::AllyUnitGlobal_ManaStock, bounty, 0.01) << level;
+  }
+}
+
+TEST_F(HazardTest, ADrownrootClearedAwayLosesItsTendrilsAtOnce) {
+  Enemy& root = Spawn(kDrownroot, kSpecial);
+  Run(1.8f);
+  ASSERT_GE(ShownParts(root).size(), 3u);
+  root.Unit_Destroy_Simple_All();
+  EXPECT_TRUE(ShownParts(root).empty());
+  EXPECT_TRUE(IsPooled(root));
+}
+
 TEST_F(HazardTest, AVoidHurtsAtOnceWithTheStrengthItOpenedWith) {
   DB::EnemyUnitVar_AttackRatioU = 25;
   auto& hazard = OpenVoid();
