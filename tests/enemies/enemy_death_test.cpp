@@ -1,4 +1,5 @@
 // Deaths, removals and rewards.
+#include <set>
 #include <tuple>
 
 #include "enemy_test.h"
@@ -30,6 +31,44 @@ TEST_F(EnemyTest, AKillPaysOnceAndTheBodyLingersOffTheList) {
   Kill(bodiless);
   EXPECT_TRUE(IsPooled(bodiless));
   EXPECT_FLOAT_EQ(DB::AllyUnitGlobal_ManaStock, 18 + 30);
+}
+
+// Which of the four death variants a body shows: drawn for some kinds, fixed for others, and for the rest whichever
+// the object showed last.
+TEST_F(EnemyTest, EachKindDrawsKeepsOrFixesItsDeathVariant) {
+  const auto variant_shown = [](const Enemy& enemy) {
+    for (int variant = 1; variant <= 4; ++variant) {
+      if (enemy.Motion_Unit->sprite == DB::SpriteDict_UnitMotion_Death[0][enemy.UnitID][variant]) return variant;
+    }
+    return 0;
+  };
+  const auto die = [&](int id) {
+    Enemy& enemy = Spawn(id, {});
+    Kill(enemy);
+    const int variant = variant_shown(enemy);
+    Run(0.6f);
+    BringToFront(Battle::List_BattleUnitEnemy_Empty, enemy.object());
+    return variant;
+  };
+  for (const int id : {kMite, kShade, kRavager, kBroodmother}) {
+    std::set<const Sprite*> variants;
+    for (int v = 1; v <= 4; ++v) variants.insert(DB::SpriteDict_UnitMotion_Death[0][id][v]);
+    ASSERT_EQ(variants.size(), 4u) << id;
+  }
+
+  const struct {
+    int id;
+    std::set<int> variants;
+  } drawn[] = {{kMite, {1, 2, 3}}, {kShade, {1, 2, 3, 4}}, {kBroodmother, {1}}};
+  for (const auto& [id, variants] : drawn) {
+    std::set<int> seen;
+    for (int i = 0; i < 40; ++i) seen.insert(die(id));
+    EXPECT_EQ(seen, variants) << id;
+  }
+  for (int i = 0; i < 8; ++i) {
+    const int before = die(kShade);
+    EXPECT_EQ(die(kRavager), before);
+  }
 }
 
 TEST_F(EnemyTest, RemovalsDifferInWhomTheySpareAndWhatTheyLeave) {
