@@ -138,9 +138,9 @@ TEST_F(Bullets, TheSpreadTurnsAShotAboutItsLineByAFifthEitherWay) {
 // The bolt's spark is where it struck; the blade's, on the enemy struck.
 TEST_F(Bullets, ASparkIsShownAtTheShotOrAtTheEnemyByItsKind) {
   const Vec2 at{1.5f, 0.1f};
-  for (const auto [id, pool, on_enemy] : {std::tuple{BulletId::MagicBullet, &P::List_BulletAlly_Empty, false},
-                                          {BulletId::MagicBlade, &P::List_BulletElectric_Empty, true},
-                                          {BulletId::FireBullet, &P::List_BulletAlly_Empty, false}}) {
+  for (const auto& [id, pool, on_enemy] : {std::tuple{BulletId::MagicBullet, &P::List_BulletAlly_Empty, false},
+                                           {BulletId::MagicBlade, &P::List_BulletElectric_Empty, true},
+                                           {BulletId::FireBullet, &P::List_BulletAlly_Empty, false}}) {
     C_Battle_EnemyUnit& enemy = Target(at);
     Shoot(*pool, Shot(id, 0));
     const Object* spark = nullptr;
@@ -158,7 +158,9 @@ TEST_F(Bullets, ASparkIsShownAtTheShotOrAtTheEnemyByItsKind) {
       ASSERT_NE(spark, nullptr);
       EXPECT_EQ(spark->position.z, kFieldDepth);
       EXPECT_EQ(spark->position.xy() == at, on_enemy);
-      if (!on_enemy) EXPECT_NEAR(spark->position.y, 0, 0.001f);
+      if (!on_enemy) {
+        EXPECT_NEAR(spark->position.y, 0, 0.001f);
+      }
     }
     RunOut();
     enemy.object().SetActive(false);

@@ -147,7 +147,7 @@ TEST_F(Blasts, AConstellationShowsOneOfThreeBurstsAndComesHomeFromEach) {
 
 TEST_F(Blasts, OnlyTheTranscendentBlastIsTurned) {
   const Drained all_but_one(P::List_ExplosionAlly_Empty, 1);
-  for (const auto [id, turned] : {std::pair{BulletId::Transcendence, true}, {BulletId::FireBullet, false}}) {
+  for (const auto& [id, turned] : {std::pair{BulletId::Transcendence, true}, {BulletId::FireBullet, false}}) {
     const Object& blast = SetOff(P::List_ExplosionAlly_Empty, id).object();
     EXPECT_EQ(blast.Find<SpriteRenderer>()->object().rotation() != 0, turned) << Number(id);
     Run(2);
