@@ -51,6 +51,7 @@ void V_Artifact_Manager::Create_Artifact() {
 
 void V_Artifact_Manager::Button_ArtifactSheetSelect(int EquipID) {
   ArtifactID_SelectEquip = EquipID;
+  if (!IsSlot(EquipID)) return;
   const int held = DB::ArtifactID_Equip[EquipID];
   held != 0 ? ArtifactDetailA.Show_ArtifactDetail(held) : ChooseSlot(EquipID);
 }
@@ -84,7 +85,7 @@ void V_Artifact_Manager::Button_ArtifactDetail_OUT() {
 }
 
 void V_Artifact_Manager::Button_ArtifactDetail_Abandon() {
-  DB::ArtifactID_Equip[ArtifactID_SelectEquip] = 0;
+  if (IsSlot(ArtifactID_SelectEquip)) DB::ArtifactID_Equip[ArtifactID_SelectEquip] = 0;
   // Both, because the view can be opened over a chest.
   ShowEquipment(Obj_Artifact_Equip);
   ShowEquipment(Script_ArtifactShow->Obj_Artifact_Equip);

@@ -33,6 +33,9 @@ class X_Select_Artifact : public Component {
 
 using EquipmentSheets = Family<X_Select_Artifact*, 1, 6>;
 
+// Whether `number` names one of the six equipment slots; a press or an abandon with any other does nothing.
+inline bool IsSlot(int number) { return number >= EquipmentSheets::kFirst && number <= EquipmentSheets::kLast; }
+
 // Has each sheet show what its slot holds now.
 void ShowEquipment(const EquipmentSheets& sheets);
 

@@ -36,7 +36,9 @@ void V_ArtifactShow::Button_ArtifactShow_OUT() {
 }
 
 void V_ArtifactShow::Button_ArtifactSheetSelect(int EquipID) {
-  const int id = DB::Scene_Present == view_name::kMainMenu ? EquipID : DB::ArtifactID_Equip[EquipID];
+  const bool in_book = DB::Scene_Present == view_name::kMainMenu;
+  if (!in_book && !IsSlot(EquipID)) return;
+  const int id = in_book ? EquipID : DB::ArtifactID_Equip[EquipID];
   if (id != 0) ArtifactDetailB.Show_ArtifactDetail(id);
 }
 
