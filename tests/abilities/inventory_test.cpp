@@ -2,6 +2,7 @@
 #include "abilities/artifact_manager.h"
 #include "abilities/artifact_show.h"
 #include "abilities/choice_fixture.h"
+#include "battle/item.h"
 
 namespace spelltide {
 namespace {
@@ -20,6 +21,12 @@ class InventoryTest : public ChoiceFixture {
   void OpenChestWith(int artifact) {
     DB::List_ArtifactGrade_C = {artifact};
     OpenChest(artifact_type::kStartCommon);
+  }
+  // Sets a chest down where the mage stands, for it to be picked up; whatever grade it rolls, it holds `artifact`.
+  void StepOntoChestWith(int artifact) {
+    DB::List_ArtifactGrade_C = DB::List_ArtifactGrade_B = DB::List_ArtifactGrade_A = {artifact};
+    Find<C_Battle_Manager>().PlaceItem(item_kind::kChest, Find<Mage>().object().position.xy());
+    RunFrames(3);
   }
   void Back() {
     Do("back");
@@ -47,31 +54,58 @@ TEST_F(InventoryTest, ChestsGiveGradesByTheirOddsAndNeverWhatIsEquipped) {
 
 TEST_F(InventoryTest, AnArtifactIsEquippedIgnoredAndAbandonedWithTheStatisticsFollowing) {
   const auto [artifact, percent] = LifeArtifact();
+  const int other = DB::List_ArtifactGrade_B.front();
   const float plain_life = Mage::UnitApply_HpMax;
 
-  OpenChestWith(artifact);
+  StepOntoChestWith(artifact);
+  ASSERT_TRUE(abilities().Obj_CanvasArtifact->active());
+  EXPECT_EQ(Time::scale, 0);
   abilities().ManaGain(500);
   EXPECT_EQ(DB::AbilityActiveNum, 0) << "no level-up opens under a chest";
+  DB::AllyUnitGlobal_ManaStock = 0;  // or the first trickle of mana after the chest opens the level-up that waits
   EXPECT_FALSE(Try("press Obj_Button_ArtifactSelect"));
   Press("Obj_Button_ArtifactIgnore");
   EXPECT_EQ(Mage::UnitApply_HpMax, plain_life);
   EXPECT_THAT(DB::List_Book_Artifact, ElementsAre(artifact));
   EXPECT_EQ(Time::scale, 1);
 
-  OpenChestWith(artifact);
+  StepOntoChestWith(artifact);
   Press("Obj_Artifact_Equip01");
   Press("Obj_Artifact_Equip05");
   Press("Obj_Button_ArtifactSelect");
   EXPECT_THAT(DB::ArtifactID_Equip.members, ElementsAre(0, 0, 0, 0, artifact, 0));
   EXPECT_NEAR(Mage::UnitApply_HpMax, plain_life * Up(percent), 1);
   EXPECT_NEAR(Mage::Unit_Hp, Mage::UnitApply_HpMax, 1);
+  EXPECT_EQ(Time::scale, 1);
 
-  OpenChest(artifact_type::kStartRare);
+  StepOntoChestWith(other);
   Press("Obj_Artifact_Equip05");
   Press("Obj_Button_ArtifactDetailA_Abandon");
+  EXPECT_THAT(DB::ArtifactID_Equip.members, Each(0));
+  EXPECT_EQ(artifacts().Obj_Artifact_Equip[5]->object().name(), "0");
+  EXPECT_GT(Mage::UnitApply_HpMax, plain_life) << "the effect lasts until the chest is closed";
   EXPECT_FALSE(Try("press Obj_Button_ArtifactSelect")) << "the freed slot has not been chosen";
   Press("Obj_Button_ArtifactIgnore");
   EXPECT_EQ(Mage::UnitApply_HpMax, plain_life);
+  EXPECT_THAT(DB::List_Book_Artifact, ElementsAre(artifact, other));
+  EXPECT_EQ(Time::scale, 1);
+}
+
+TEST_F(InventoryTest, ANumberThatIsNoSlotOpensAndEmptiesNothing) {
+  for (int slot = 1; slot <= 6; ++slot) DB::ArtifactID_Equip[slot] = DB::List_ArtifactGrade_C.at(slot);
+  const auto equipped = DB::ArtifactID_Equip;
+  V_ArtifactShow& view = Find<V_ArtifactShow>();
+  for (const bool playing : {true, false}) {
+    C_Battle_Manager::Battle_IsPlay = playing;
+    for (const int number : {0, 7, -1}) {
+      artifacts().Button_ArtifactSheetSelect(number);
+      view.Button_ArtifactSheetSelect(number);
+      artifacts().Button_ArtifactDetail_Abandon();
+      EXPECT_FALSE(artifacts().ArtifactDetailA.Obj_Panel->active()) << number;
+      EXPECT_FALSE(view.ArtifactDetailB.Obj_Panel->active()) << number;
+      EXPECT_EQ(DB::ArtifactID_Equip.members, equipped.members) << number;
+    }
+  }
 }
 
 TEST_F(InventoryTest, WithNothingLeftToDrawPlayGoesOn) {
