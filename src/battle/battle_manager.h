@@ -44,7 +44,6 @@ class C_Battle_Manager : public Behaviour,
   int WeatherNum = 0;  // how far night has fallen in the first area
   float ItemCreateDelay = 0, ArtifactCreateDelay = 0;
   float UnitEnemyMaxNumBonus = 0;  // lowers the random factor of the enemy schedule
-  int Time_Min = 0, Time_Sec = 0;
 
   // Points so far, and what each further second or kill is worth.
   float Time_RewardPoint = 0, Time_RewardPointInc = 0;

@@ -63,8 +63,6 @@ Routine C_Battle_Manager::Play_Time() {
 
 void C_Battle_Manager::ShowTime() {
   const int seconds = FloorToInt(DB::Game_DeathTime);
-  Time_Min = seconds / 60;
-  Time_Sec = seconds % 60;
   Text_Time->text = ClockText(seconds);
 }
 

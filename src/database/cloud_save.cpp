@@ -148,8 +148,6 @@ void Z_GPGSManager::OnLogin() {
   });
 }
 
-void Z_GPGSManager::OnLogOut() { services().SignOut(); }
-
 void Z_GPGSManager::Button_Leaderboards_OUT() {
   Script_SoundManager->Click(Obj_ButtonLeaderboards_OUT);
   Obj_FieldLeaderboards->SetActive(false);

@@ -19,8 +19,8 @@ void Z_Database::ShowLabels(const TextGroup& texts, col::Name group) {
 }
 
 void Z_Database::Scene_Moving(std::string_view Scene_PresentName, std::string_view Scene_PresentAddName) {
-  Scene_Past = std::exchange(Scene_Present, std::string(Scene_PresentName));
-  Scene_PastAdd = std::exchange(Scene_PresentAdd, std::string(Scene_PresentAddName));
+  Scene_Present = Scene_PresentName;
+  Scene_PresentAdd = Scene_PresentAddName;
   Application::LoadScene(Scene_Present);
 }
 

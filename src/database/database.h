@@ -109,7 +109,7 @@ class Z_Database : public Behaviour, public Assets, public AllyModifiers {
   static inline int ApplyAbilityNum = 0;
   static inline bool IsAbilityLevelUp = false;
   static inline int AbilityActiveNum = 0;
-  static inline std::string Scene_Present, Scene_PresentAdd, Scene_Past, Scene_PastAdd;
+  static inline std::string Scene_Present, Scene_PresentAdd;
 
   // Mana and level.
   static inline int AllyUnitGlobal_Level = 0;

@@ -42,7 +42,6 @@ class Z_GPGSManager : public Behaviour {
 
   // Signs in, reports the best times and shows the leaderboards. It clicks by itself once they show.
   void OnLogin();
-  void OnLogOut();
   void Button_Leaderboards_OUT();
 
   CloudResult CloudID = CloudResult::None;  // the result shown last

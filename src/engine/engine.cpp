@@ -28,8 +28,6 @@ Engine::~Engine() {
   current = nullptr;
 }
 
-Engine& Engine::Current() { return *current; }
-
 void Engine::RunFrame() {
   for (const auto& callback : std::exchange(posted_, {})) callback();
   HandleInput();

@@ -33,7 +33,6 @@ class Engine {
   // Opens the first of the scenes.
   Engine(Host host, std::vector<SceneDefinition> scenes);
   ~Engine();
-  static Engine& Current();
 
   void Push(const InputEvent& event) { input_.push_back(event); }
   // Input, pending starts, physics steps, updates, routines, and last pending destruction and scene change.

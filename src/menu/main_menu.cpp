@@ -136,11 +136,6 @@ void A_MainMenuInformation::Button_GameExit_ON() {
   Application::Quit();
 }
 
-void A_MainMenuInformation::Button_Exit() {
-  PlayTap();
-  Application::Quit();
-}
-
 void A_MainMenuInformation::Button_FieldRank_IN() {
   for (int area = 1; area <= row::kAreas; ++area) {
     Text_RankBestScore[area]->text = RecordText(DB::Array_AreaBestScoreNum[area]);

@@ -53,7 +53,6 @@ class A_MainMenuInformation : public Behaviour,
   void Button_GameExit_IN();
   void Button_GameExit_OUT();
   void Button_GameExit_ON();
-  void Button_Exit();
   void Button_FieldRank_IN();
   void Button_FieldRank_OUT();
 
