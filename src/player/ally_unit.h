@@ -138,6 +138,9 @@ class C_Battle_AllyUnit : public Behaviour, public AllyStats, public AllyUnitPar
   Routine Play_Tornado();
   Routine Play_MagicBlade();
   Routine Play_ThunderA();
+  template <class Count, class Shoot>
+  Routine AimedBursts(Count count, const float& rest, const float& range, const float& search, const float& gap,
+                      Shoot shoot);
   bool StrikeNearestEnemies();
 
   // burst_spells.cpp

@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kTornadoRange = 25;
 constexpr float kThunderRange = 18;
+constexpr float kBladePause = 0.25f;  // between a blade's bolts, and between looks for a target
 
 }  // namespace
 
@@ -27,49 +28,48 @@ Routine C_Battle_AllyUnit::Play_Bomb() {
   }
 }
 
-Routine C_Battle_AllyUnit::Play_EnergyBullet() {
+// Bursts of count() shots at the nearest enemy within `range`, `gap` apart, each burst after a rest. It holds its fire
+// until there is an enemy, looking again every `search`. The references are statistics, read as they are used.
+template <class Count, class Shoot>
+Routine C_Battle_AllyUnit::AimedBursts(Count count, const float& rest, const float& range, const float& search,
+                                       const float& gap, Shoot shoot) {
   for (;;) {
-    Countdown burst(UnitApply_EnergyBulletFireNum);
-    co_await Wait(UnitApply_EnergyBulletPSpeed);
+    Countdown burst(count());
+    co_await Wait(rest);
     for (;;) {
       const Object* target;
-      while (!(target = NearestEnemy(object(), UnitApply_ShootingRange))) co_await Wait(kSearchAgain);
-      PlayFireSound(BulletID_EnergyBullet);
-      Bullet_Create(object(), BulletID_EnergyBullet, target->position.xy());
+      while (!(target = NearestEnemy(object(), range))) co_await Wait(search);
+      shoot(target->position.xy());
       if (burst.Spend()) break;
-      co_await Wait(UnitApply_EnergyBulletDSpeed);
+      co_await Wait(gap);
     }
   }
+}
+
+Routine C_Battle_AllyUnit::Play_EnergyBullet() {
+  return AimedBursts([this] { return UnitApply_EnergyBulletFireNum; }, UnitApply_EnergyBulletPSpeed,
+                     UnitApply_ShootingRange, kSearchAgain, UnitApply_EnergyBulletDSpeed,
+                     [this](Vec2 target) {
+                       PlayFireSound(BulletID_EnergyBullet);
+                       Bullet_Create(object(), BulletID_EnergyBullet, target);
+                     });
 }
 
 Routine C_Battle_AllyUnit::Play_Tornado() {
-  for (;;) {
-    Countdown burst(UnitApply_TornadoNum);
-    co_await Wait(UnitApply_TornadoPSpeed);
-    for (;;) {
-      const Object* target;
-      while (!(target = NearestEnemy(object(), kTornadoRange))) co_await Wait(kSearchAgain);
-      PlaySound(Sound::Etc, SoundID_TornadoCreate);
-      Bullet_Create(object(), ApplyID_Tornado, target->position.xy());
-      if (burst.Spend()) break;
-      co_await Wait(UnitApply_TornadoDelay);
-    }
-  }
+  return AimedBursts([this] { return UnitApply_TornadoNum; }, UnitApply_TornadoPSpeed, kTornadoRange, kSearchAgain,
+                     UnitApply_TornadoDelay,
+                     [this](Vec2 target) {
+                       PlaySound(Sound::Etc, SoundID_TornadoCreate);
+                       Bullet_Create(object(), ApplyID_Tornado, target);
+                     });
 }
 
 Routine C_Battle_AllyUnit::Play_MagicBlade() {
-  for (;;) {
-    Countdown burst(DrawBoltCount());
-    co_await Wait(UnitApply_ElectricPSpeed);
-    for (;;) {
-      const Object* target;
-      while (!(target = NearestEnemy(object(), kAnyRange))) co_await Wait(0.25f);
-      PlayFireSound(BulletID_Electric);
-      Bullet_Create(object(), BulletID_Electric, target->position.xy());
-      if (burst.Spend()) break;
-      co_await Wait(0.25f);
-    }
-  }
+  return AimedBursts([this] { return DrawBoltCount(); }, UnitApply_ElectricPSpeed, kAnyRange, kBladePause, kBladePause,
+                     [this](Vec2 target) {
+                       PlayFireSound(BulletID_Electric);
+                       Bullet_Create(object(), BulletID_Electric, target);
+                     });
 }
 
 Routine C_Battle_AllyUnit::Play_ThunderA() {
