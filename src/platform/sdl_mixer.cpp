@@ -1,24 +1,15 @@
 #include "platform/sdl_mixer.h"
 
-#include <algorithm>
-#include <span>
-
 #include "engine/log.h"
 
 namespace spelltide {
 namespace {
 
-constexpr int kRate = 44100, kChannels = 2, kBufferFrames = 1024;
-constexpr int kVoices = 100;
+using namespace mix;
 
-// The game's usual volume of 0.1 is a comfortable level, not a whisper.
-constexpr float kGain = 6.5f;
-constexpr float kCeiling = 0.89f;
-constexpr float kRecovery = 1.0f / (0.25f * kRate);
-// Copies of one clip started together would only add up to one loud copy.
-constexpr Uint64 kLeastGapMilliseconds = 25;
+constexpr int kBufferFrames = 1024;
 
-int Level(float volume) { return static_cast<int>(std::clamp(volume * kGain, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
+static_assert(kFullLevel == MIX_MAX_VOLUME);
 
 }  // namespace
 
@@ -69,17 +60,8 @@ void SdlMixer::Stop(const AudioSource& source) {
   music_source_ = nullptr;
 }
 
-// Ducks at once for a peak, and comes back slowly.
 void SdlMixer::Limit(void* mixer, Uint8* stream, int bytes) {
-  float& gain = static_cast<SdlMixer*>(mixer)->limiter_gain_;
-  const std::span samples(reinterpret_cast<float*>(stream), bytes / sizeof(float));
-  for (std::size_t i = 0; i + 1 < samples.size(); i += kChannels) {
-    const float peak = std::max(std::abs(samples[i]), std::abs(samples[i + 1]));
-    gain += (1 - gain) * kRecovery;
-    if (peak * gain > kCeiling) gain = kCeiling / peak;
-    samples[i] *= gain;
-    samples[i + 1] *= gain;
-  }
+  static_cast<SdlMixer*>(mixer)->limiter_.Apply({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
 }  // namespace spelltide

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/audio.h"
+#include "platform/mix_rules.h"
 #include "platform/sdl.h"
 
 namespace spelltide {
@@ -34,7 +35,7 @@ class SdlMixer final : public Mixer {
   std::unordered_map<const Clip*, Effect> effects_;
   Owned<Mix_Music, Mix_FreeMusic> music_;
   const AudioSource* music_source_ = nullptr;
-  float limiter_gain_ = 1;  // touched only by the audio thread
+  mix::Limiter limiter_;  // touched only by the audio thread
 };
 
 }  // namespace spelltide

@@ -6,6 +6,7 @@
 #include "driver/allocations.h"
 #include "driver/fields.h"
 #include "engine/audio.h"
+#include "engine/clock.h"
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "platform/desktop.h"
@@ -16,23 +17,66 @@
 namespace spelltide {
 namespace {
 
-// Notes the latest clips, in room that is set aside once so that it adds nothing to the game's own allocations.
+// Notes the latest clips, in room that is set aside once so that it adds nothing to the game's own allocations. While
+// it records, it also notes when each was started, for a mixdown.
 class ListeningMixer final : public Mixer {
  public:
   ListeningMixer() { played.reserve(kRoom); }
 
-  void PlayOneShot(const Clip& clip, float) override {
+  void PlayOneShot(const Clip& clip, float volume) override {
     if (played.size() == kRoom) played.erase(played.begin(), played.begin() + kRoom / 2);
     played.push_back(&clip);
+    Note(HeardSound::Kind::OneShot, clip.file, volume);
   }
-  void Play(const AudioSource&, const Clip& clip, float volume, bool) override { PlayOneShot(clip, volume); }
-  void SetVolume(const AudioSource&, float) override {}
-  void Stop(const AudioSource&) override {}
+  void Play(const AudioSource& source, const Clip& clip, float volume, bool) override {
+    if (played.size() == kRoom) played.erase(played.begin(), played.begin() + kRoom / 2);
+    played.push_back(&clip);
+    music_source_ = &source;
+    music_ = {HeardSound::Kind::Music, frame, clip.file, volume};
+    Note(HeardSound::Kind::Music, clip.file, volume);
+  }
+  void SetVolume(const AudioSource& source, float volume) override {
+    if (&source != music_source_) return;
+    music_.volume = volume;
+    Note(HeardSound::Kind::MusicVolume, music_.file, volume);
+  }
+  void Stop(const AudioSource& source) override {
+    if (&source != music_source_) return;
+    music_source_ = nullptr;
+    music_.file.clear();
+    Note(HeardSound::Kind::MusicStop, "", 0);
+  }
+
+  // Starts a recording with the music that is playing, wherever it has got to.
+  void StartRecording() {
+    recording = true;
+    heard.clear();
+    recording_from_ = frame;
+    music_offset_seconds = 0;
+    if (!music_.file.empty()) {
+      heard.push_back({HeardSound::Kind::Music, 0, music_.file, music_.volume});
+      music_offset_seconds = static_cast<double>(frame - music_.frame) / Time::kFramesPerSecond;
+    }
+  }
+
+  std::uint64_t RecordedFrames() const { return frame - recording_from_; }
 
   std::vector<const Clip*> played;
+  std::uint64_t frame = 0;  // the game's frames so far
+  bool recording = false;
+  std::vector<HeardSound> heard;
+  double music_offset_seconds = 0;
 
  private:
   static constexpr std::size_t kRoom = 1 << 18;
+
+  void Note(HeardSound::Kind kind, const std::string& file, float volume) {
+    if (recording) heard.push_back({kind, frame - recording_from_, file, volume});
+  }
+
+  const AudioSource* music_source_ = nullptr;
+  HeardSound music_{HeardSound::Kind::Music, 0, "", 0};
+  std::uint64_t recording_from_ = 0;
 };
 
 // Keeps the mage's life full. All harm comes in physics steps, and one step's can be more than he has, so for those he
@@ -101,6 +145,7 @@ void HeadlessGame::RunFrame() {
   const std::uint64_t allocations = AllocationsSoFar();
   const auto began = std::chrono::steady_clock::now();
   engine_->RunFrame();
+  ++machine_->mixer.frame;
   if (draws_) engine_->Draw();
   const std::chrono::duration<float, std::micro> took = std::chrono::steady_clock::now() - began;
   measured_.allocations += AllocationsSoFar() - allocations;
@@ -129,6 +174,14 @@ std::vector<const Clip*> HeadlessGame::TakeSounds() {
   std::vector<const Clip*> played = machine_->mixer.played;
   machine_->mixer.played.clear();
   return played;
+}
+
+void HeadlessGame::StartRecording() { machine_->mixer.StartRecording(); }
+
+MixdownSummary HeadlessGame::MixRecording(const std::string& file) {
+  ListeningMixer& mixer = machine_->mixer;
+  mixer.recording = false;
+  return MixDown(mixer.heard, mixer.RecordedFrames(), mixer.music_offset_seconds, file);
 }
 
 HeadlessGame::Measurements HeadlessGame::TakeMeasurements() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/mixdown.h"
 #include "engine/engine.h"
 
 namespace spelltide {
@@ -74,6 +75,9 @@ class HeadlessGame {
   bool invincible = false;
   // Each of these two starts afresh when it is taken.
   std::vector<const Clip*> TakeSounds();
+  // Notes from now on when each clip starts; the mix renders those since, as the sound device would have.
+  void StartRecording();
+  MixdownSummary MixRecording(const std::string& file);
   Measurements TakeMeasurements();
 
  private:

@@ -193,6 +193,17 @@ void Signal(HeadlessGame& game, InputEvent event) {
   game.RunFrame();
 }
 
+// Plays like autoplay and writes what the sound device would have played meanwhile.
+json Record(HeadlessGame& game, Arguments& in) {
+  const std::string file = in.Word();
+  const float seconds = in.Take<float>();
+  game.StartRecording();
+  Bot(game).Play(seconds);
+  const MixdownSummary mixed = game.MixRecording(file);
+  return {{"seconds", mixed.seconds},           {"played", mixed.played},   {"dropped", mixed.dropped},
+          {"most_at_once", mixed.most_at_once}, {"peak_db", mixed.peak_db}, {"rms_db", mixed.rms_db}};
+}
+
 using Command = std::function<json(HeadlessGame&, Arguments&)>;
 
 // For a command that has no value.
@@ -230,6 +241,7 @@ const std::map<std::string, Command> kCommands = {
     {"enemies", Enemies},
     {"invincible", Invincible},
     {"autoplay", Action([](HeadlessGame& game, Arguments& in) { Bot(game).Play(in.Take<float>()); })},
+    {"record", Record},
     {"finish", Action([](HeadlessGame& game, Arguments&) { FinishBattle(game); })},
     {"shot", Action([](HeadlessGame& game, Arguments& in) { game.Render().SavePng(in.Word()); })},
     {"sounds", Sounds},
