@@ -13,6 +13,11 @@ class Carriers : public BattleTest {
   }
 };
 
+template <class Carrier>
+void AddCarrier(Object& object) {
+  object.Add<Carrier>().Cover({30, 30});
+}
+
 // Each carrier does its one thing to whatever starts touching it, and leaves alone what is not its business.
 TEST_F(Carriers, EachDoesItsOneThingToWhatItTouches) {
   const struct {
@@ -20,31 +25,11 @@ TEST_F(Carriers, EachDoesItsOneThingToWhatItTouches) {
     void (*add)(Object&);
     bool removes_plain, removes_immune, removes_voids, stuns;
   } cases[] = {
-      {"plain clear",
-       [](Object& o) {
-         o.Add<C_DestroyArea_A>().Cover({30, 30});
-       },
-       true, false, false, false},
-      {"clear of all",
-       [](Object& o) {
-         o.Add<C_DestroyArea_B>().Cover({30, 30});
-       },
-       true, true, false, false},
-      {"clear with voids",
-       [](Object& o) {
-         o.Add<C_AllDestroy>().Cover({30, 30});
-       },
-       true, false, true, false},
-      {"armageddon",
-       [](Object& o) {
-         o.Add<C_AllDestroy_Armageddon>().Cover({30, 30});
-       },
-       true, false, true, false},
-      {"spring",
-       [](Object& o) {
-         o.Add<C_AllStun_Spring>().Cover({30, 30});
-       },
-       false, false, false, true},
+      {"plain clear", &AddCarrier<C_DestroyArea_A>, true, false, false, false},
+      {"clear of all", &AddCarrier<C_DestroyArea_B>, true, true, false, false},
+      {"clear with voids", &AddCarrier<C_AllDestroy>, true, false, true, false},
+      {"armageddon", &AddCarrier<C_AllDestroy_Armageddon>, true, false, true, false},
+      {"spring", &AddCarrier<C_AllStun_Spring>, false, false, false, true},
   };
   for (const auto& c : cases) {
     Restart();
