@@ -24,13 +24,11 @@ class ListeningMixer final : public Mixer {
   ListeningMixer() { played.reserve(kRoom); }
 
   void PlayOneShot(const Clip& clip, float volume) override {
-    if (played.size() == kRoom) played.erase(played.begin(), played.begin() + kRoom / 2);
-    played.push_back(&clip);
+    Remember(clip);
     Note(HeardSound::Kind::OneShot, clip.file, volume);
   }
   void Play(const AudioSource& source, const Clip& clip, float volume, bool) override {
-    if (played.size() == kRoom) played.erase(played.begin(), played.begin() + kRoom / 2);
-    played.push_back(&clip);
+    Remember(clip);
     music_source_ = &source;
     music_ = {HeardSound::Kind::Music, frame, clip.file, volume};
     Note(HeardSound::Kind::Music, clip.file, volume);
@@ -70,6 +68,10 @@ class ListeningMixer final : public Mixer {
  private:
   static constexpr std::size_t kRoom = 1 << 18;
 
+  void Remember(const Clip& clip) {
+    if (played.size() == kRoom) played.erase(played.begin(), played.begin() + kRoom / 2);
+    played.push_back(&clip);
+  }
   void Note(HeardSound::Kind kind, const std::string& file, float volume) {
     if (recording) heard.push_back({kind, frame - recording_from_, file, volume});
   }
