@@ -1,5 +1,7 @@
 #include "bake/support.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <fstream>
@@ -42,6 +44,12 @@ std::vector<fs::path> FindFiles(const fs::path& directory, std::string_view exte
   return files;
 }
 
+size_t UsableProcessors() {
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return std::max(1, CPU_COUNT(&allowed));
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 std::vector<std::string> RunInParallel(size_t count, const std::function<void(size_t)>& task) {
   std::vector<std::string> errors(count);
   std::atomic<size_t> next = 0;
@@ -54,7 +62,7 @@ std::vector<std::string> RunInParallel(size_t count, const std::function<void(si
       }
     }
   };
-  std::vector<std::jthread> workers(std::min<size_t>(count, std::max(1u, std::thread::hardware_concurrency())));
+  std::vector<std::jthread> workers(std::min(count, UsableProcessors()));
   for (auto& worker : workers) worker = std::jthread(work);
   workers.clear();
   std::erase(errors, "");

@@ -24,7 +24,10 @@ void WriteFile(const fs::path& path, std::string_view bytes);
 // Every file beneath `directory` with that extension (".art"), sorted. A missing directory has none.
 std::vector<fs::path> FindFiles(const fs::path& directory, std::string_view extension);
 
-// Calls task(0) .. task(count - 1) on all cores and returns, in order, the messages of the tasks that threw.
+// How many processors this process may run on, so that `taskset -c 0-7` bakes on eight. At least one.
+size_t UsableProcessors();
+
+// Calls task(0) .. task(count - 1) on all usable cores and returns, in order, the messages of the tasks that threw.
 std::vector<std::string> RunInParallel(size_t count, const std::function<void(size_t)>& task);
 
 }  // namespace bake

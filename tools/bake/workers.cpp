@@ -1,6 +1,5 @@
 #include "bake/workers.h"
 
-#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,7 +10,8 @@
 #include <memory>
 #include <span>
 #include <stdexcept>
-#include <thread>
+
+#include "bake/support.h"
 
 namespace bake {
 namespace {
@@ -37,13 +37,6 @@ struct Slot {
   _exit(0);
 }
 
-// As many as the processors this process may run on, so that `taskset -c 0-7` bakes on eight.
-size_t Processors() {
-  cpu_set_t allowed;
-  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) return CPU_COUNT(&allowed);
-  return std::thread::hardware_concurrency();
-}
-
 }  // namespace
 
 std::vector<Outcome> RunInWorkers(size_t count, const std::function<std::string(size_t)>& task) {
@@ -53,7 +46,7 @@ std::vector<Outcome> RunInWorkers(size_t count, const std::function<std::string(
   const std::span slots(static_cast<Slot*>(memory), count);
   std::uninitialized_value_construct(slots.begin(), slots.end());
 
-  std::vector<pid_t> workers(std::clamp<size_t>(Processors(), 1, count));
+  std::vector<pid_t> workers(std::clamp<size_t>(UsableProcessors(), 1, count));
   for (pid_t& worker : workers) {
     worker = fork();
     if (worker == 0) Work(slots, task);
